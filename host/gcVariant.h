@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "guVec3.h"
+#include "tshost_global.h"
+
+#include <QByteArray>
+
+// A tagged value: the storage of one property value and of schema bounds.
+// A vector kind may hold no vector yet ("not entered"), which is different
+// from (0, 0, 0).
+class TSHOST_EXPORT gcVariant
+{
+public:
+    enum Type {
+        None = 0,
+        Int = 1,
+        Float = 3,
+        Double = 4,
+        Vec3f = 11,
+        Vec3d = 13,
+        // Every other kind (bool, string, enumeration, reference, file) is text.
+        Text = 20,
+    };
+
+    gcVariant(int type = None) : type(type) {}
+
+    int getType() const { return type; }
+
+    int getInt() const;
+    float getFloat() const;
+    double getDouble() const;
+    const QByteArray& getText() const { return text; }
+    void setInt(int value);
+    void setFloat(float value);
+    void setDouble(double value);
+    void setText(const QByteArray& value);
+
+    // Null while the vector has not been entered.
+    const guVec3f* getVec3f() const { return type == Vec3f && hasVector ? &vec3f : nullptr; }
+    const guVec3d* getVec3d() const { return type == Vec3d && hasVector ? &vec3d : nullptr; }
+    void setVec3f(const guVec3f& value);
+    void setVec3d(const guVec3d& value);
+
+    bool operator==(const gcVariant& other) const;
+    bool operator!=(const gcVariant& other) const { return !(*this == other); }
+
+private:
+    int type = None;
+    bool hasVector = false;
+    int i = 0;
+    float f = 0;
+    double d = 0;
+    guVec3f vec3f;
+    guVec3d vec3d;
+    QByteArray text;
+};

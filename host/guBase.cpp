@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "guBase.h"
+
+guBase::~guBase() = default;

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+#include "tsArray.h"
+
+#include "tsCustomView.h"
+#include "tsObject.h"
+#include "tsProperty.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+class tsArrayModel : public QAbstractTableModel
+{
+public:
+    explicit tsArrayModel(tsArray* array) : QAbstractTableModel(array), array(array) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : array->rowCount(); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : array->columnCount(); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        const tsPropVal* value = array->rows[size_t(index.row())]->getPropVal(index.column());
+        if (!value)
+            return {};
+        guString text;
+        return QString::fromUtf8(value->getValue(text));
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        return role == Qt::EditRole && array->setCell(index.row(), index.column(), value.toString().toUtf8());
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (array->rows[size_t(index.row())]->getPropVal(index.column()))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < array->columnCount())
+            return array->columnTitle(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    // Rows or columns are replaced between these two.
+    void beginChange() { beginResetModel(); }
+    void endChange() { endResetModel(); }
+
+private:
+    tsArray* array;
+};
+
+namespace {
+
+// File cells get a browse action beside the text; the chosen file is written
+// through the model, not through the editor, which closes while the dialog
+// has the focus.
+class FileCellDelegate : public QStyledItemDelegate
+{
+public:
+    FileCellDelegate(tsArray* array, std::function<void(int, int)> browse)
+        : QStyledItemDelegate(array), array(array), browse(std::move(browse))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && array->columnWidgetType(index.column()) == tsArray::FileCell) {
+            QAction* action = line->addAction(line->style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
+            action->setToolTip(tsArray::tr("Choose a file"));
+            const int row = index.row();
+            const int column = index.column();
+            connect(action, &QAction::triggered, array, [browse = browse, row, column] { browse(row, column); });
+        }
+        return editor;
+    }
+
+private:
+    tsArray* array;
+    std::function<void(int, int)> browse;
+};
+
+} // namespace
+
+tsArray::tsArray(QWidget* parent, const char* name)
+    : QWidget(parent)
+    , tsCustomWidget(this)
+    , model(new tsArrayModel(this))
+    , table(new QTableView(this))
+    , addButton(new QToolButton(this))
+    , removeButton(new QToolButton(this))
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    tipWidget = this;
+    table->setModel(model);
+    table->setItemDelegate(new FileCellDelegate(this, [this](int row, int column) { chooseFile(row, column); }));
+    table->setTabKeyNavigation(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->installEventFilter(this);
+    setFocusProxy(table);
+
+    addButton->setText(QStringLiteral("+"));
+    addButton->setToolTip(tr("Add a row (Insert)"));
+    removeButton->setText(QStringLiteral("\u2212"));
+    removeButton->setToolTip(tr("Remove the selected row (Delete)"));
+    for (QToolButton* b : { addButton, removeButton }) {
+        // Reached by Insert and Delete from the table, so Tab leaves the array.
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRaise(true);
+    }
+    connect(addButton, &QToolButton::clicked, this, &tsArray::addRow);
+    connect(removeButton, &QToolButton::clicked, this, [this] { removeRow(table->currentIndex().row()); });
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    buttons->addWidget(addButton);
+    buttons->addWidget(removeButton);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(table);
+    layout->addLayout(buttons);
+}
+
+tsArray::~tsArray() = default;
+
+void tsArray::addColumn(const char* title, WidgetType type, float width)
+{
+    model->beginChange();
+    columns.push_back({ QString::fromUtf8(title), type, width });
+    model->endChange();
+    const int column = int(columns.size()) - 1;
+    if (width < 0) {
+        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+    } else {
+        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+        table->horizontalHeader()->resizeSection(column, int(width));
+    }
+}
+
+QString tsArray::columnTitle(int column) const
+{
+    return column >= 0 && column < columnCount() ? columns[size_t(column)].title : QString();
+}
+
+tsArray::WidgetType tsArray::columnWidgetType(int column) const
+{
+    return column >= 0 && column < columnCount() ? columns[size_t(column)].type : TextCell;
+}
+
+float tsArray::columnWidth(int column) const
+{
+    return column >= 0 && column < columnCount() ? columns[size_t(column)].width : 0.0f;
+}
+
+void tsArray::update(tsCustomView* v, tsProperty* property)
+{
+    if (hidden) {
+        hide();
+        return;
+    }
+    show();
+    tsCustomWidget::update(v, property);
+    const bool bound = classHasCall();
+    setEnabled(bound && !disabled);
+    model->beginChange();
+    rows.clear();
+    if (tsObject* o = bound ? object() : nullptr) {
+        for (int i = 0; i < o->getNumProperties(); ++i) {
+            tsProperty* p = o->getProperty(i);
+            if (apiCall.compare(p->getName()))
+                rows.push_back(p);
+        }
+    }
+    model->endChange();
+}
+
+bool tsArray::addRow()
+{
+    tsObject* o = object();
+    if (!view || !o || !isEnabled() || !o->addProperty(apiCall))
+        return false;
+    view->notifyObjectChange(o, this);
+    table->setCurrentIndex(model->index(rowCount() - 1, 0));
+    return true;
+}
+
+bool tsArray::removeRow(int row)
+{
+    tsObject* o = object();
+    if (!view || !o || !isEnabled() || row < 0 || row >= rowCount() || !o->removeProperty(rows[size_t(row)]))
+        return false;
+    view->notifyObjectChange(o, this);
+    return true;
+}
+
+bool tsArray::setCell(int row, int column, const QByteArray& text)
+{
+    if (!view || row < 0 || row >= rowCount())
+        return false;
+    tsPropVal* value = rows[size_t(row)]->getPropVal(column);
+    if (!value || !value->setValue(text.constData()))
+        return false;
+    view->notifyValueChange(value, this);
+    const QModelIndex index = model->index(row, column);
+    emit model->dataChanged(index, index);
+    return true;
+}
+
+bool tsArray::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys typed into a cell editor go to the editor, not here.
+    if (watched == table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Insert)
+            return addRow();
+        if (key == Qt::Key_Delete)
+            return removeRow(table->currentIndex().row());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void tsArray::chooseFile(int row, int column)
+{
+    QPointer<tsArray> self(this);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Choose a file"));
+    if (self && !path.isEmpty())
+        setCell(row, column, path.toUtf8());
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "tsCustomWidget.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QTableView;
+class QToolButton;
+class tsArrayModel;
+
+// The entries of a repeated call ("addVertex") as a table: one row per
+// entry, one column per value. Rows are added (Insert, or the + button) with
+// initial values and removed (Delete, or the - button). A model serves the
+// rows, so a long list costs no more widgets than a short one.
+class TSHOST_EXPORT tsArray : public QWidget, public tsCustomWidget
+{
+    Q_OBJECT
+public:
+    enum WidgetType {
+        TextCell = 0, // the value's text, edited in place
+        FileCell = 3, // a file name, edited in place or chosen with a file dialog
+    };
+
+    explicit tsArray(QWidget* parent = nullptr, const char* name = nullptr);
+    ~tsArray() override;
+
+    void addColumn(const char* title, WidgetType type, float width);
+    int columnCount() const { return int(columns.size()); }
+    QString columnTitle(int column) const;
+    WidgetType columnWidgetType(int column) const;
+    // -1 stretches the column over the free width.
+    float columnWidth(int column) const;
+
+    int rowCount() const { return int(rows.size()); }
+    QTableView* tableView() const { return table; }
+    // The user's row edits: each writes and notifies the view.
+    bool addRow();
+    bool removeRow(int row);
+    bool setCell(int row, int column, const QByteArray& text);
+
+    bool isArrayWidget() const override { return true; }
+    using QWidget::update;
+    void update(tsCustomView* view, tsProperty* property) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class tsArrayModel;
+    struct Column
+    {
+        QString title;
+        WidgetType type;
+        float width;
+    };
+
+    void chooseFile(int row, int column);
+
+    std::vector<Column> columns;
+    std::vector<tsProperty*> rows;
+    tsArrayModel* model;
+    QTableView* table;
+    QToolButton* addButton;
+    QToolButton* removeButton;
+};

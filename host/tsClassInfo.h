@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "guBase.h"
+#include "tsPropValSchema.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+// A runtime class: its name ("Overlay2DText") and the API calls that set an
+// object's state, each with the schemas of its values. A repeated call
+// ("addChannel") occurs once per entry on an object; the others exactly once.
+class TSHOST_EXPORT tsClassInfo : public guBase
+{
+public:
+    struct Call
+    {
+        QByteArray name;
+        bool repeat = false;
+        std::vector<tsPropValSchema> args;
+    };
+
+    explicit tsClassInfo(const char* name) : guBase(name) {}
+
+    const std::vector<Call>& getCalls() const { return calls; }
+    const Call* findCall(const char* name) const;
+    int callIndex(const char* name) const;
+    void addCall(Call call) { calls.push_back(std::move(call)); }
+
+private:
+    std::vector<Call> calls;
+};

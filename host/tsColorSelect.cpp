@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "tsColorSelect.h"
+
+#include "tsNumberText.h"
+#include "tsPropVal.h"
+
+#include <QColorDialog>
+#include <QPixmap>
+
+tsColorSelect::tsColorSelect(QWidget* parent, const char* name)
+    : QPushButton(parent), tsCustomWidget(this)
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    tipWidget = this;
+    connect(this, &QPushButton::clicked, this, &tsColorSelect::choose);
+}
+
+void tsColorSelect::update(tsCustomView* v, tsProperty* property)
+{
+    if (!beginUpdate(v, property))
+        return;
+    showColor();
+}
+
+QColor tsColorSelect::color() const
+{
+    const guVec3f* c = propVal ? propVal->getVariant().getVec3f() : nullptr;
+    return c ? QColor::fromRgbF(c->x, c->y, c->z) : QColor();
+}
+
+bool tsColorSelect::setColor(const QColor& c)
+{
+    if (!c.isValid())
+        return false;
+    const QByteArray text = tsNumberText::formatFloat(c.redF()) + ' ' + tsNumberText::formatFloat(c.greenF()) + ' '
+        + tsNumberText::formatFloat(c.blueF());
+    if (!writeValue(text))
+        return false;
+    showColor();
+    return true;
+}
+
+void tsColorSelect::choose()
+{
+    if (!propVal)
+        return;
+    const QColor picked = QColorDialog::getColor(color(), this, tr("Choose a colour"));
+    if (picked.isValid())
+        setColor(picked);
+}
+
+void tsColorSelect::showColor()
+{
+    const QColor c = color();
+    if (!c.isValid()) {
+        setIcon(QIcon());
+        setText(QString());
+        return;
+    }
+    QPixmap swatch(32, 12);
+    swatch.fill(c);
+    setIcon(QIcon(swatch));
+    setIconSize(swatch.size());
+    setText(c.name());
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "tsCustomWidget.h"
+
+#include <QColor>
+#include <QPushButton>
+
+// A colour value (three components from 0 to 1) as a swatch button that
+// opens a colour dialog.
+class TSHOST_EXPORT tsColorSelect : public QPushButton, public tsCustomWidget
+{
+    Q_OBJECT
+public:
+    explicit tsColorSelect(QWidget* parent = nullptr, const char* name = nullptr);
+
+    using QPushButton::update;
+    void update(tsCustomView* view, tsProperty* property) override;
+
+    // The colour shown (invalid when unbound or never entered).
+    QColor color() const;
+    // Writes a colour as the user's edit would.
+    bool setColor(const QColor& color);
+
+private:
+    void choose();
+    void showColor();
+};

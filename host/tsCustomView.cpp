@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+#include "tsCustomView.h"
+
+#include "tsCustomWidget.h"
+#include "tsPropVal.h"
+#include "tsToolBasedEditor.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <QStyle>
+
+tsCustomView::tsCustomView(tessoraWindow* window, tsToolBasedEditor* editor, QWidget* parent)
+    : QAbstractScrollArea(parent), mainWindow(window), editor(editor)
+{
+}
+
+tsCustomView::~tsCustomView() = default;
+
+void tsCustomView::update(tsObject* o, tsProperty* property)
+{
+    if (o)
+        object = o;
+    for (int i = 0; i < widgetList.count(); ++i)
+        widgetList.at(i)->update(this, property);
+}
+
+void tsCustomView::notifyValueChange(tsPropVal* value, tsCustomWidget* writer)
+{
+    if (editor)
+        editor->notifyValueChange(value, writer);
+    tsProperty* property = value ? value->getProperty() : nullptr;
+    if (!property)
+        return;
+    for (int i = 0; i < widgetList.count(); ++i) {
+        tsCustomWidget* w = widgetList.at(i);
+        if (w != writer && w->getPropVal() && w->getPropVal()->getProperty() == property)
+            w->update(this, property);
+    }
+}
+
+void tsCustomView::notifyObjectChange(tsObject* o, tsCustomWidget* writer)
+{
+    if (editor)
+        editor->notifyObjectChange(o, writer);
+    update(nullptr, nullptr);
+}
+
+void tsCustomView::addChild(QWidget* child, int x, int y)
+{
+    if (child->parentWidget() != viewport())
+        child->setParent(viewport());
+    child->move(QPoint(x, y) - scrollOffset());
+    child->show();
+    if (policy == AutoOne && !autoChild) {
+        autoChild = child;
+        child->installEventFilter(this);
+        resizeContents(child->width(), child->height());
+    }
+}
+
+void tsCustomView::setResizePolicy(ResizePolicy value)
+{
+    policy = value;
+    if (policy == Manual && autoChild) {
+        autoChild->removeEventFilter(this);
+        autoChild = nullptr;
+    }
+}
+
+void tsCustomView::resizeContents(int width, int height)
+{
+    contents = QSize(qMax(0, width), qMax(0, height));
+    updateScrollBars();
+}
+
+QSize tsCustomView::viewportSize(int w, int h) const
+{
+    const QRect inside = contentsRect();
+    int vw = inside.width();
+    int vh = inside.height();
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const Qt::ScrollBarPolicy hp = horizontalScrollBarPolicy();
+    const Qt::ScrollBarPolicy vp = verticalScrollBarPolicy();
+    bool needV = vp == Qt::ScrollBarAlwaysOn || (vp == Qt::ScrollBarAsNeeded && h > vh);
+    const bool needH = hp == Qt::ScrollBarAlwaysOn || (hp == Qt::ScrollBarAsNeeded && w > vw - (needV ? extent : 0));
+    // A horizontal bar takes height, which can make a vertical one necessary.
+    if (!needV && needH && vp == Qt::ScrollBarAsNeeded && h > vh - extent)
+        needV = true;
+    if (needV)
+        vw -= extent;
+    if (needH)
+        vh -= extent;
+    return QSize(qMax(0, vw), qMax(0, vh));
+}
+
+void tsCustomView::addToTabOrder(QWidget* widget)
+{
+    if (!tabOrder.isEmpty())
+        QWidget::setTabOrder(tabOrder.last(), widget);
+    tabOrder.append(widget);
+}
+
+void tsCustomView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void tsCustomView::scrollContentsBy(int dx, int dy)
+{
+    // Moves the children with the pixels.
+    viewport()->scroll(dx, dy);
+}
+
+bool tsCustomView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == autoChild && event->type() == QEvent::Resize)
+        resizeContents(autoChild->width(), autoChild->height());
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void tsCustomView::updateScrollBars()
+{
+    const QSize port = viewportSize(contents.width(), contents.height());
+    horizontalScrollBar()->setRange(0, qMax(0, contents.width() - port.width()));
+    horizontalScrollBar()->setPageStep(port.width());
+    verticalScrollBar()->setRange(0, qMax(0, contents.height() - port.height()));
+    verticalScrollBar()->setPageStep(port.height());
+}
+
+QPoint tsCustomView::scrollOffset() const
+{
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}

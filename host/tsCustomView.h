@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "tsToolBasedEditor.h"
+#include "tsWidgetList.h"
+#include "tshost_global.h"
+
+#include <QAbstractScrollArea>
+#include <QList>
+#include <QPointer>
+#include <QSize>
+
+class tessoraWindow;
+class tsCustomWidget;
+class tsObject;
+class tsProperty;
+class tsPropVal;
+
+// A custom property view: a scroll view whose contents (often one form) have
+// a size of their own, independent of the widgets in them, with the bound
+// widgets that show and edit the properties of the object on show.
+//
+// The scroll-view part keeps the classic model: children are placed at
+// contents coordinates, the contents size is set explicitly
+// (resizeContents) under the Manual policy or follows the one child under
+// AutoOne, and viewportSize() tells the viewport size for given contents.
+class TSHOST_EXPORT tsCustomView : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    enum ResizePolicy { Manual, AutoOne };
+
+    tsCustomView(tessoraWindow* window, tsToolBasedEditor* editor, QWidget* parent = nullptr);
+    ~tsCustomView() override;
+
+    using QAbstractScrollArea::update;
+    // A non-null object becomes the object on show; then every bound widget
+    // re-reads its value.
+    virtual void update(tsObject* object, tsProperty* property);
+    tsObject* getObject() const { return object; }
+
+    // A bound widget wrote value: the editor takes it, and the other widgets
+    // bound to the same property show it. The writer itself is not
+    // refreshed, so that its cursor stays where the user is typing.
+    virtual void notifyValueChange(tsPropVal* value, tsCustomWidget* widget);
+    // Values of object were changed directly, or properties added or removed:
+    // the editor takes it and the whole view is refreshed.
+    virtual void notifyObjectChange(tsObject* object, tsCustomWidget* widget);
+
+    const tsWidgetList& getWidgetList() const { return widgetList; }
+    QSize getDesignSize() const { return designSize; }
+    tessoraWindow* getMainWindow() const { return mainWindow; }
+    tsToolBasedEditor* getEditor() const { return editor; }
+    const QList<QWidget*>& getTabOrder() const { return tabOrder; }
+
+    void addChild(QWidget* child, int x = 0, int y = 0);
+    void setResizePolicy(ResizePolicy policy);
+    ResizePolicy resizePolicy() const { return policy; }
+    void resizeContents(int width, int height);
+    int contentsWidth() const { return contents.width(); }
+    int contentsHeight() const { return contents.height(); }
+    // The viewport size this view would have for contents of that size:
+    // smaller than the frame's inside by each scroll bar the contents need.
+    QSize viewportSize(int contentsWidth, int contentsHeight) const;
+
+protected:
+    void addToTabOrder(QWidget* widget);
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    tessoraWindow* mainWindow;
+    tsWidgetList widgetList;
+    QSize designSize;
+
+private:
+    void updateScrollBars();
+    QPoint scrollOffset() const;
+
+    QPointer<tsToolBasedEditor> editor;
+    tsObject* object = nullptr;
+    QList<QWidget*> tabOrder;
+    QSize contents;
+    ResizePolicy policy = AutoOne;
+    QPointer<QWidget> autoChild;
+};

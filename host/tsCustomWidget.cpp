@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+#include "tsCustomWidget.h"
+
+#include "tsClassInfo.h"
+#include "tsCustomView.h"
+#include "tsNumberText.h"
+#include "tsObject.h"
+#include "tsProperty.h"
+
+#include <QWidget>
+
+tsCustomWidget::tsCustomWidget(QWidget* self)
+    : widget(self)
+{
+}
+
+tsCustomWidget::~tsCustomWidget() = default;
+
+void tsCustomWidget::update(tsCustomView* v, tsProperty*)
+{
+    view = v;
+    propVal = nullptr;
+    tsObject* o = object();
+    if (!o || apiCall.isNull())
+        return;
+    tsProperty* found = nullptr;
+    if (key.isNull()) {
+        found = o->findProperty(apiCall);
+    } else {
+        for (int i = 0; i < o->getNumProperties() && !found; ++i) {
+            tsProperty* p = o->getProperty(i);
+            guString text;
+            if (apiCall.compare(p->getName()) && p->getPropVal(0) && key.compare(p->getPropVal(0)->getValue(text)))
+                found = p;
+        }
+    }
+    propVal = found ? found->findPropVal(apiArg) : nullptr;
+}
+
+bool tsCustomWidget::setApiProperties(const char* cls, const char* call, const char* arg, const char* k)
+{
+    apiClass = cls;
+    apiCall = call;
+    apiArg = arg;
+    key = k;
+    return true;
+}
+
+bool tsCustomWidget::isReadOnly() const
+{
+    return propVal && propVal->getSchema()->isReadOnly();
+}
+
+void tsCustomWidget::useNormalTip()
+{
+    if (tipWidget)
+        tipWidget->setToolTip(normalTip);
+}
+
+void tsCustomWidget::useErrorTip()
+{
+    if (tipWidget)
+        tipWidget->setToolTip(errorTip);
+}
+
+void tsCustomWidget::getMinMaxStr(const gcVariant& value, QString& text) const
+{
+    switch (value.getType()) {
+    case gcVariant::Int: text = QString::fromLatin1(tsNumberText::formatInt(value.getInt())); break;
+    case gcVariant::Float: text = QString::fromLatin1(tsNumberText::formatFloat(value.getFloat())); break;
+    case gcVariant::Double: text = QString::fromLatin1(tsNumberText::formatDouble(value.getDouble())); break;
+    case gcVariant::Text: text = QString::fromUtf8(value.getText()); break;
+    default: text.clear(); break;
+    }
+}
+
+bool tsCustomWidget::beginUpdate(tsCustomView* v, tsProperty* property)
+{
+    if (hidden) {
+        widget->hide();
+        return false;
+    }
+    widget->show();
+    tsCustomWidget::update(v, property);
+    widget->setEnabled(propVal && !disabled && !isReadOnly());
+    return true;
+}
+
+QByteArray tsCustomWidget::valueText() const
+{
+    if (!propVal)
+        return QByteArray();
+    guString text;
+    return QByteArray(propVal->getValue(text));
+}
+
+bool tsCustomWidget::writeValue(const QByteArray& text)
+{
+    if (!propVal || !view || !propVal->setValue(text.constData()))
+        return false;
+    view->notifyValueChange(propVal, this);
+    return true;
+}
+
+tsObject* tsCustomWidget::object() const
+{
+    return view ? view->getObject() : nullptr;
+}
+
+bool tsCustomWidget::classHasCall() const
+{
+    const tsObject* o = object();
+    return o && o->getClassInfo()->findCall(apiCall);
+}
+
+void tsCustomWidget::replacePlaceholder(QWidget* self, QWidget* placeholder)
+{
+    if (!placeholder)
+        return;
+    if (self->parentWidget() != placeholder->parentWidget())
+        self->setParent(placeholder->parentWidget());
+    self->setObjectName(placeholder->objectName());
+    self->setGeometry(placeholder->geometry());
+    self->setToolTip(placeholder->toolTip());
+    self->stackUnder(placeholder);
+    // A child of a form not shown yet counts as hidden without being hidden
+    // on purpose; only a placeholder hidden on purpose keeps its stand-in hidden.
+    if (!(placeholder->isHidden() && placeholder->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+        self->show();
+    delete placeholder;
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "guString.h"
+#include "tshost_global.h"
+
+#include <QString>
+
+class QWidget;
+class gcVariant;
+class tsCustomView;
+class tsObject;
+class tsProperty;
+class tsPropVal;
+
+// The mix-in of every bound widget: the API tag that names one property value
+// (apiCall, apiArg, and a key that picks one of several same-named
+// properties), the value it is bound to after the last update, and its two
+// tooltips. Not a Qt object; the Qt side is the widget class it is mixed into.
+// Bound widgets are destroyed through their Qt parent, never through this base.
+class TSHOST_EXPORT tsCustomWidget
+{
+public:
+    // Binds to the tagged value of the view's object (view and propVal).
+    virtual void update(tsCustomView* view, tsProperty* property);
+    virtual bool isArrayWidget() const { return false; }
+
+    bool setApiProperties(const char* apiClass, const char* apiCall, const char* apiArg, const char* key = nullptr);
+    const char* getApiClass() const { return apiClass.c_pstr(); }
+    const char* getApiCall() const { return apiCall.c_pstr(); }
+    const char* getApiArg() const { return apiArg.c_pstr(); }
+    const char* getKey() const { return key.c_pstr(); }
+    tsPropVal* getPropVal() const { return propVal; }
+    tsCustomView* getView() const { return view; }
+    QWidget* getWidget() const { return widget; }
+
+    // True when the bound value must not be edited.
+    bool isReadOnly() const;
+    void useNormalTip();
+    void useErrorTip();
+
+    // Set by the host: a hidden widget stays hidden and unbound, a disabled
+    // one shows its value but takes no edit.
+    void setHostHidden(bool value) { hidden = value; }
+    void setHostDisabled(bool value) { disabled = value; }
+
+protected:
+    explicit tsCustomWidget(QWidget* self);
+    ~tsCustomWidget();
+    tsCustomWidget(const tsCustomWidget&) = delete;
+    tsCustomWidget& operator=(const tsCustomWidget&) = delete;
+
+    // A bound or range value as text: empty for a value that is not set.
+    void getMinMaxStr(const gcVariant& value, QString& text) const;
+
+    // The common start of a host widget's update: false (and the widget
+    // hidden) when it is hidden; otherwise bound, shown, and enabled only
+    // when it has a value to edit.
+    bool beginUpdate(tsCustomView* view, tsProperty* property);
+    // The bound value as text (empty when unbound).
+    QByteArray valueText() const;
+    // Writes text into the bound value and tells the view; false when the
+    // value rejected the text.
+    bool writeValue(const QByteArray& text);
+    // The object on show and whether its class has the tagged call, for the
+    // widgets that edit repeated calls (a list of channels may be empty).
+    tsObject* object() const;
+    bool classHasCall() const;
+    // Takes the place of a form's placeholder widget: parent, name, geometry,
+    // stacking order; then deletes it.
+    static void replacePlaceholder(QWidget* self, QWidget* placeholder);
+
+    tsCustomView* view = nullptr;
+    tsPropVal* propVal = nullptr;
+    QString errorTip;
+    QString normalTip;
+    guString apiClass;
+    guString apiCall;
+    guString apiArg;
+    guString key;
+    QWidget* tipWidget = nullptr;
+    bool disabled = false;
+    bool hidden = false;
+
+private:
+    QWidget* widget;
+};

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#include "tsPropVal.h"
+
+#include "tsPropValSchema.h"
+
+tsPropVal::tsPropVal(const tsPropValSchema* schema, tsProperty* property)
+    : schema(schema), property(property), variant(schema->initialValue())
+{
+}
+
+const char* tsPropVal::getValue(guString& text) const
+{
+    const QByteArray value = schema->format(variant);
+    text = value.isNull() ? nullptr : value.constData();
+    return text.c_pstr();
+}
+
+int tsPropVal::setValue(const char* text)
+{
+    if (!text)
+        return 0;
+    return schema->parse(QByteArray(text), &variant) ? 1 : 0;
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "gcVariant.h"
+#include "guString.h"
+
+class tsProperty;
+class tsPropValSchema;
+
+// One typed value of a property: the `x` of setOrigin(x, y).
+class TSHOST_EXPORT tsPropVal
+{
+public:
+    tsPropVal(const tsPropValSchema* schema, tsProperty* property);
+
+    const tsPropValSchema* getSchema() const { return schema; }
+    tsProperty* getProperty() const { return property; }
+    gcVariant& getVariant() { return variant; }
+    const gcVariant& getVariant() const { return variant; }
+
+    // Fills text with the value's text and returns its characters; null, with
+    // text made null, for a vector that was never entered.
+    const char* getValue(guString& text) const;
+    // Parses text into the value. Returns 1 when taken, 0 (value unchanged)
+    // for null text, text that does not parse or is outside the value's type.
+    int setValue(const char* text);
+
+private:
+    const tsPropValSchema* schema;
+    tsProperty* property;
+    gcVariant variant;
+};

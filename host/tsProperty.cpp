@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "tsProperty.h"
+
+#include <cstring>
+
+tsProperty::tsProperty(const tsClassInfo::Call& call, tsObject* object)
+    : guBase(call.name.constData()), call(call), object(object)
+{
+    values.reserve(call.args.size());
+    for (const tsPropValSchema& schema : call.args)
+        values.push_back(std::make_unique<tsPropVal>(&schema, this));
+}
+
+tsProperty::~tsProperty() = default;
+
+tsPropVal* tsProperty::getPropVal(int index) const
+{
+    if (index < 0 || index >= int(values.size()))
+        return nullptr;
+    return values[size_t(index)].get();
+}
+
+tsPropVal* tsProperty::findPropVal(const char* argName) const
+{
+    if (!argName)
+        return getPropVal(0);
+    for (const auto& v : values) {
+        const char* name = v->getSchema()->getArgName();
+        if (name && std::strcmp(name, argName) == 0)
+            return v.get();
+    }
+    return nullptr;
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "tsCustomWidget.h"
+
+#include <QList>
+#include <QListWidget>
+
+// The objects of a class, each checked when a repeated call of the object on
+// show ("addChannel") names it. Checking adds such a call, unchecking removes
+// it.
+class TSHOST_EXPORT tsRefListBox : public QListWidget, public tsCustomWidget
+{
+    Q_OBJECT
+public:
+    explicit tsRefListBox(QWidget* parent = nullptr, const char* name = nullptr);
+
+    void setToShowChildren(const char* childClass, const char* apiClass, const char* apiCall, const char* apiArg);
+    const char* getChildClass() const { return childClass.c_pstr(); }
+
+    using QListWidget::update;
+    void update(tsCustomView* view, tsProperty* property) override;
+
+private:
+    void toggle(QListWidgetItem* item);
+    tsProperty* entryNaming(const QByteArray& ref) const;
+
+    guString childClass;
+    QList<QByteArray> shownRefs;
+};

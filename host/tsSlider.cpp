@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "tsSlider.h"
+
+#include "tsNumberText.h"
+#include "tsPropVal.h"
+#include "tsWheelGuard.h"
+
+#include <cmath>
+
+tsSlider::tsSlider(QSlider* slider, int minimum, int maximum, int lineStep, int pageStep, const char* cls,
+                   const char* call, const char* arg, int scale, const char* k)
+    : QSlider(slider ? slider->orientation() : Qt::Horizontal, slider ? slider->parentWidget() : nullptr)
+    , tsCustomWidget(this)
+    , scale(scale ? scale : 1)
+{
+    minValue = double(minimum) / this->scale;
+    maxValue = double(maximum) / this->scale;
+    setRange(minimum, maximum);
+    setSingleStep(lineStep);
+    setPageStep(pageStep);
+    setFocusPolicy(Qt::StrongFocus);
+    setApiProperties(cls, call, arg, k);
+    tipWidget = this;
+    replacePlaceholder(this, slider);
+    connect(this, &QSlider::valueChanged, this,
+            [this](int position) { writeValue(tsNumberText::formatDouble(double(position) / this->scale)); });
+}
+
+void tsSlider::update(tsCustomView* v, tsProperty* property)
+{
+    if (!beginUpdate(v, property))
+        return;
+    const QSignalBlocker blocker(this);
+    setRange(int(std::lround(minValue * scale)), int(std::lround(maxValue * scale)));
+    const double value = propVal ? propVal->getVariant().getDouble() : 0.0;
+    setValue(int(std::lround(value * scale)));
+}
+
+void tsSlider::wheelEvent(QWheelEvent* event)
+{
+    if (!tsWheelGuard::ignore(this, event))
+        QSlider::wheelEvent(event);
+}
