@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "krOriginRule.h"
+#include "krOverlayPanel.h"
+#include "krPropertyText.h"
+
+// An overlay panel whose origin range follows the tracking target: every
+// host refresh re-applies the range, and picking a target that tracks
+// nothing clears negative origin components. The form names its origin
+// widgets XOffsetMinLabel, YOffsetMinLabel, XOffsetSlider, YOffsetSlider,
+// XOffsetEdit and YOffsetEdit.
+template <class Form>
+class krTrackedOverlayPanel : public krOverlayPanel<Form>
+{
+public:
+    using tsCustomView::update;
+    void update(tsObject* object, tsProperty* property) override
+    {
+        tsCustomView::update(object, property);
+        updateOriginRange();
+    }
+
+    const char* getPropertyValue(const char* apiCall, guString& value, int index) const
+    {
+        return krPropertyText::get(this->getObject(), apiCall, value, index);
+    }
+    int setPropertyValue(const char* apiCall, const char* text, int index)
+    {
+        return krPropertyText::set(this->getObject(), apiCall, text, index);
+    }
+    void updateOriginRange() { krOriginRule::updateOriginRange(*this, originWidgets()); }
+
+protected:
+    using krOverlayPanel<Form>::krOverlayPanel;
+
+    // Binds the table; the tracked-object selector (row 2) reports each pick
+    // to the panel's slot from the moment it is bound.
+    template <class Panel, size_t N>
+    void bindTracked(const typename krOverlayPanel<Form>::Row (&rows)[N], void (Panel::*targetActivatedSlot)())
+    {
+        this->bind(rows, 0, 2);
+        QObject::connect(this->form->TrackedObjectRef, &tsSingleRef::comboBoxActivated, static_cast<Panel*>(this),
+                         targetActivatedSlot);
+        this->bind(rows, 2);
+        takeOriginWidgets();
+    }
+
+    // The reaction to a newly picked tracking target.
+    void targetActivated()
+    {
+        updateOriginRange();
+        krOriginRule::resetNegativeOrigin(*this);
+    }
+
+    tsSlider* xOriginSlider = nullptr;
+    tsSlider* yOriginSlider = nullptr;
+    tsRangableEditBox* xOriginEdit = nullptr;
+    tsRangableEditBox* yOriginEdit = nullptr;
+
+private:
+    // After binding, the form's origin members point at their bound widgets.
+    void takeOriginWidgets()
+    {
+        xOriginSlider = static_cast<tsSlider*>(this->form->XOffsetSlider);
+        yOriginSlider = static_cast<tsSlider*>(this->form->YOffsetSlider);
+        xOriginEdit = static_cast<tsRangableEditBox*>(this->form->XOffsetEdit);
+        yOriginEdit = static_cast<tsRangableEditBox*>(this->form->YOffsetEdit);
+    }
+
+    krOriginWidgets originWidgets() const
+    {
+        return { this->form->XOffsetMinLabel, this->form->YOffsetMinLabel, xOriginSlider,
+                 yOriginSlider,               xOriginEdit,                 yOriginEdit };
+    }
+};

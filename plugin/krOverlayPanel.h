@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "krBinding.h"
+#include "krResizeRule.h"
+#include "tessoraWindow.h"
+#include "tsArray.h"
+#include "tsCheckBox.h"
+#include "tsColorSelect.h"
+#include "tsCustomView.h"
+#include "tsDropList.h"
+#include "tsEditBox.h"
+#include "tsLabel.h"
+#include "tsRangableEditBox.h"
+#include "tsRefListBox.h"
+#include "tsSingleRef.h"
+#include "tsSlider.h"
+#include "tsSpinBox.h"
+
+#include <initializer_list>
+
+template <class... F>
+struct krOverloaded : F...
+{
+    using F::operator()...;
+};
+template <class... F>
+krOverloaded(F...) -> krOverloaded<F...>;
+
+// What every overlay panel is: a custom view that embeds one form at the top
+// left of its contents, takes the form's main frame as its design size, sets
+// the editor's banner colours, binds the form's widgets row by row from a
+// binding table into the widget list, sets the tab order last, and keeps the
+// form filling the view when it is resized. A panel class gives only its form
+// class, its table and its tab stops.
+template <class Form>
+class krOverlayPanel : public tsCustomView
+{
+public:
+    using Row = krBinding<Form>;
+
+protected:
+    krOverlayPanel(tessoraWindow* window, tsToolBasedEditor* editor)
+        : tsCustomView(window, editor)
+        , form(new Form(viewport(), Form::staticMetaObject.className(), {}))
+    {
+        addChild(form, 0, 0);
+        setResizePolicy(Manual);
+        designSize = form->MainFrame->size();
+        resizeContents(designSize.width(), designSize.height());
+        if (mainWindow)
+            mainWindow->setBannerColors(QColor(255, 0, 0), QColor(0, 255, 0), QColor(Qt::white));
+    }
+
+    // Binds the rows in order, each appended to the widget list as soon as it
+    // is set up. A replaced placeholder's form member then points at the
+    // bound widget, so no member of the form points at a deleted widget.
+    template <size_t N>
+    void bind(const Row (&rows)[N], size_t first = 0, size_t last = N)
+    {
+        for (size_t i = first; i < last && i < N; ++i) {
+            const Row& row = rows[i];
+            widgetList.append(bindRow(row));
+            if (row.entryCount) {
+                auto* list = static_cast<tsDropList*>(form->*std::get<QComboBox* Form::*>(row.widget));
+                for (int e = 0; e < row.entryCount; ++e)
+                    list->addEntry(row.entries[e].text, row.entries[e].value);
+            }
+        }
+    }
+
+    void addTabStops(std::initializer_list<typename Row::Widget> stops)
+    {
+        for (const typename Row::Widget& stop : stops)
+            addToTabOrder(std::visit([this](auto member) -> QWidget* { return form->*member; }, stop));
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        tsCustomView::resizeEvent(event);
+        krResizeRule::apply(*this, form, form->MainFrame);
+    }
+
+    Form* form;
+
+private:
+    tsCustomWidget* bindRow(const Row& row)
+    {
+        Form& f = *form;
+        return std::visit(
+            krOverloaded{
+                [&](QLabel* Form::*m) -> tsCustomWidget* {
+                    return replace(f.*m, new tsLabel(f.*m, row.apiClass, row.apiCall, row.apiArg));
+                },
+                [&](QCheckBox* Form::*m) -> tsCustomWidget* {
+                    return replace(f.*m, new tsCheckBox(f.*m, row.apiClass, row.apiCall, row.apiArg, row.key));
+                },
+                [&](QLineEdit* Form::*m) -> tsCustomWidget* {
+                    if (row.rangeChecked)
+                        return replace(f.*m, new tsRangableEditBox(f.*m, row.apiClass, row.apiCall, row.apiArg, row.key));
+                    return replace(f.*m, new tsEditBox(f.*m, row.apiClass, row.apiCall, row.apiArg, row.key));
+                },
+                [&](QSlider* Form::*m) -> tsCustomWidget* {
+                    const krSliderSteps& s = row.steps;
+                    return replace(f.*m, new tsSlider(f.*m, s.minimum, s.maximum, s.lineStep, s.pageStep, row.apiClass,
+                                                      row.apiCall, row.apiArg, s.scale, row.key));
+                },
+                [&](QSpinBox* Form::*m) -> tsCustomWidget* {
+                    return replace(f.*m, new tsSpinBox(f.*m, row.apiClass, row.apiCall, row.apiArg));
+                },
+                [&](QComboBox* Form::*m) -> tsCustomWidget* {
+                    return replace(f.*m, new tsDropList(f.*m, row.apiClass, row.apiCall, row.apiArg));
+                },
+                [&](tsSingleRef* Form::*m) -> tsCustomWidget* {
+                    (f.*m)->setToShowChild(row.childClass, row.apiClass, row.apiCall, row.apiArg);
+                    return f.*m;
+                },
+                [&](tsRefListBox* Form::*m) -> tsCustomWidget* {
+                    (f.*m)->setToShowChildren(row.childClass, row.apiClass, row.apiCall, row.apiArg);
+                    return f.*m;
+                },
+                [&](tsColorSelect* Form::*m) -> tsCustomWidget* {
+                    (f.*m)->setApiProperties(row.apiClass, row.apiCall, row.apiArg, row.key);
+                    return f.*m;
+                },
+                [&](tsArray* Form::*m) -> tsCustomWidget* {
+                    (f.*m)->setApiProperties(row.apiClass, row.apiCall, row.apiArg, row.key);
+                    for (int c = 0; c < row.columnCount; ++c)
+                        (f.*m)->addColumn(row.columns[c].title, row.columns[c].type, row.columns[c].width);
+                    return f.*m;
+                },
+            },
+            row.widget);
+    }
+
+    // The form member takes the bound widget that replaced its placeholder.
+    template <class Member, class Bound>
+    static tsCustomWidget* replace(Member*& member, Bound* bound)
+    {
+        member = bound;
+        return bound;
+    }
+};

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "gcVariant.h"
+#include "tsCustomWidget.h"
+
+#include <QLineEdit>
+
+// A line edit bound to one number or text value that checks what is typed
+// against the value's range: accepted text is written at once and the view
+// told; other text turns red, shows the error tooltip and is not written,
+// and leaving the box puts the stored value back. It can also edit one
+// component of a three-component vector value.
+class tsRangableEditBox : public QLineEdit, public tsCustomWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString apiClass READ apiClassText WRITE setApiClass)
+    Q_PROPERTY(QString apiCall READ apiCallText WRITE setApiCall)
+    Q_PROPERTY(QString apiArg READ apiArgText WRITE setApiArg)
+public:
+    // For forms that create the box themselves; the tag comes later, by property.
+    explicit tsRangableEditBox(QWidget* parent = nullptr, const char* name = nullptr);
+    // Takes the place of placeholder (a form's line edit) and deletes it.
+    tsRangableEditBox(QWidget* placeholder, const char* apiClass, const char* apiCall, const char* apiArg,
+                      const char* key);
+
+    // Narrows or widens the accepted range; a bound of another type than the
+    // value is ignored.
+    void setRange(const gcVariant& low, const gcVariant& high);
+    // -1 edits the whole value; 0, 1, 2 the x, y or z of a vector value.
+    void setComponent(int index) { component = index; }
+
+    using QLineEdit::update;
+    void update(tsCustomView* view, tsProperty* property) override;
+
+    // Sets the tag strings "apiClass", "apiCall" and "apiArg"; every other
+    // name is ignored. Always true.
+    bool setProperty(const char* name, const QVariant& value);
+
+    QString apiClassText() const { return QString::fromLatin1(getApiClass()); }
+    QString apiCallText() const { return QString::fromLatin1(getApiCall()); }
+    QString apiArgText() const { return QString::fromLatin1(getApiArg()); }
+    void setApiClass(const QString& text) { apiClass = text.toLatin1().constData(); }
+    void setApiCall(const QString& text) { apiCall = text.toLatin1().constData(); }
+    void setApiArg(const QString& text) { apiArg = text.toLatin1().constData(); }
+
+public slots:
+    void changedSlot();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setUp();
+    void updateTips();
+    void installValidator();
+    QString valueText() const;
+    void setTextColor(const QColor& color);
+
+    gcVariant minimum;
+    gcVariant maximum;
+    int component = -1;
+};
