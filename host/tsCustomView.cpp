@@ -121,11 +121,21 @@ bool tsCustomView::eventFilter(QObject* watched, QEvent* event)
 
 void tsCustomView::updateScrollBars()
 {
+    if (layingOut)
+        return;
     const QSize port = viewportSize(contents.width(), contents.height());
     horizontalScrollBar()->setRange(0, qMax(0, contents.width() - port.width()));
     horizontalScrollBar()->setPageStep(port.width());
     verticalScrollBar()->setRange(0, qMax(0, contents.height() - port.height()));
     verticalScrollBar()->setPageStep(port.height());
+    // The scroll area shows and hides its bars later, from a queued signal;
+    // lay them out now, so that the viewport has its final size when the
+    // view's resize handling reads it.
+    if (viewport()->size() != port && isVisible()) {
+        layingOut = true;
+        setViewportMargins(0, 0, 0, 0);
+        layingOut = false;
+    }
 }
 
 QPoint tsCustomView::scrollOffset() const

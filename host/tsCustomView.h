@@ -83,4 +83,5 @@ private:
     QSize contents;
     ResizePolicy policy = AutoOne;
     QPointer<QWidget> autoChild;
+    bool layingOut = false;
 };
