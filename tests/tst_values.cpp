@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// Value texts of every type, both ways, whatever the process locale.
+#include "tsPropVal.h"
+#include "tsPropValSchema.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <clocale>
+
+class tst_values : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void roundTripUnderGermanLocale_data() { roundTrip_data(); }
+    void roundTripUnderGermanLocale();
+    void rejectedTextKeepsTheValue_data();
+    void rejectedTextKeepsTheValue();
+    void vectorNeverEnteredHasNoText();
+    void gcVariantTags();
+};
+
+namespace {
+
+tsPropValSchema schemaOf(tsPropValSchema::ValueType type)
+{
+    tsPropValSchema s("v", type);
+    s.setEnumValues({ "FONT_TYPE_ARIAL", "FONT_TYPE_SYSTEM" });
+    s.setRefClass("Transform");
+    return s;
+}
+
+} // namespace
+
+void tst_values::roundTrip_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("tag");
+
+    QTest::newRow("int") << int(tsPropValSchema::IntType) << QByteArray(" -42 ") << QByteArray("-42") << 1;
+    QTest::newRow("float half") << int(tsPropValSchema::FloatType) << QByteArray("0.5") << QByteArray("0.5") << 3;
+    QTest::newRow("float keeps every digit") << int(tsPropValSchema::FloatType) << QByteArray("0.1234567") << QByteArray("0.1234567") << 3;
+    QTest::newRow("float exponent") << int(tsPropValSchema::FloatType) << QByteArray("+1e-3") << QByteArray("0.001") << 3;
+    QTest::newRow("double third") << int(tsPropValSchema::DoubleType) << QByteArray("0.3333333333333333") << QByteArray("0.3333333333333333") << 4;
+    QTest::newRow("vec3f") << int(tsPropValSchema::Vec3fType) << QByteArray(" 1  2.5 -3 ") << QByteArray("1 2.5 -3") << 11;
+    QTest::newRow("vec3d") << int(tsPropValSchema::Vec3dType) << QByteArray("0.1 0.2 0.3") << QByteArray("0.1 0.2 0.3") << 13;
+    QTest::newRow("color") << int(tsPropValSchema::ColorType) << QByteArray("1 0.5 0") << QByteArray("1 0.5 0") << 11;
+    QTest::newRow("bool") << int(tsPropValSchema::BoolType) << QByteArray("true") << QByteArray("true") << 20;
+    QTest::newRow("string") << int(tsPropValSchema::StringType) << QByteArray("HOME 2 : 1") << QByteArray("HOME 2 : 1") << 20;
+    QTest::newRow("enum") << int(tsPropValSchema::EnumType) << QByteArray("FONT_TYPE_SYSTEM") << QByteArray("FONT_TYPE_SYSTEM") << 20;
+    QTest::newRow("ref") << int(tsPropValSchema::RefType) << QByteArray("Transform::Ball") << QByteArray("Transform::Ball") << 20;
+    QTest::newRow("ref to none") << int(tsPropValSchema::RefType) << QByteArray("") << QByteArray("") << 20;
+    QTest::newRow("file") << int(tsPropValSchema::FileType) << QByteArray("images/a b.png") << QByteArray("images/a b.png") << 20;
+}
+
+void tst_values::roundTrip()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, text);
+    QFETCH(int, tag);
+
+    const tsPropValSchema schema = schemaOf(tsPropValSchema::ValueType(type));
+    tsPropVal value(&schema, nullptr);
+    QCOMPARE(value.setValue(input.constData()), 1);
+    QCOMPARE(value.getVariant().getType(), tag);
+    guString out;
+    QCOMPARE(QByteArray(value.getValue(out)), text);
+
+    tsPropVal again(&schema, nullptr);
+    QCOMPARE(again.setValue(out.c_str()), 1);
+    QVERIFY(again.getVariant() == value.getVariant());
+}
+
+void tst_values::roundTripUnderGermanLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    if (!previous)
+        QSKIP("the de_DE.UTF-8 locale is not installed");
+    roundTrip();
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+void tst_values::rejectedTextKeepsTheValue_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("int: not a number") << int(tsPropValSchema::IntType) << QByteArray("abc");
+    QTest::newRow("int: trailing text") << int(tsPropValSchema::IntType) << QByteArray("12px");
+    QTest::newRow("int: too large") << int(tsPropValSchema::IntType) << QByteArray("99999999999");
+    QTest::newRow("int: fraction") << int(tsPropValSchema::IntType) << QByteArray("1.5");
+    QTest::newRow("float: comma decimal") << int(tsPropValSchema::FloatType) << QByteArray("0,5");
+    QTest::newRow("float: beyond float") << int(tsPropValSchema::FloatType) << QByteArray("1e39");
+    QTest::newRow("float: nan") << int(tsPropValSchema::FloatType) << QByteArray("nan");
+    QTest::newRow("double: inf") << int(tsPropValSchema::DoubleType) << QByteArray("inf");
+    QTest::newRow("double: empty") << int(tsPropValSchema::DoubleType) << QByteArray("");
+    QTest::newRow("vec3d: two components") << int(tsPropValSchema::Vec3dType) << QByteArray("1 2");
+    QTest::newRow("color: above 1") << int(tsPropValSchema::ColorType) << QByteArray("1 2 0");
+    QTest::newRow("bool: yes") << int(tsPropValSchema::BoolType) << QByteArray("yes");
+    QTest::newRow("enum: unknown") << int(tsPropValSchema::EnumType) << QByteArray("FONT_TYPE_COMIC");
+    QTest::newRow("ref: other class") << int(tsPropValSchema::RefType) << QByteArray("Channel::Main");
+    QTest::newRow("ref: no class") << int(tsPropValSchema::RefType) << QByteArray("Ball");
+}
+
+void tst_values::rejectedTextKeepsTheValue()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, text);
+
+    const tsPropValSchema schema = schemaOf(tsPropValSchema::ValueType(type));
+    tsPropVal value(&schema, nullptr);
+    const gcVariant before = value.getVariant();
+    QCOMPARE(value.setValue(text.constData()), 0);
+    QVERIFY(value.getVariant() == before);
+    QCOMPARE(value.setValue(nullptr), 0);
+}
+
+void tst_values::vectorNeverEnteredHasNoText()
+{
+    const tsPropValSchema schema("pos", tsPropValSchema::Vec3dType);
+    tsPropVal value(&schema, nullptr);
+    guString out("old");
+    QVERIFY(!value.getValue(out));
+    QVERIFY(out.isNull());
+    QVERIFY(!value.getVariant().getVec3d());
+}
+
+void tst_values::gcVariantTags()
+{
+    gcVariant v(gcVariant::Float);
+    v.setFloat(-1.0f);
+    QCOMPARE(v.getType(), 3);
+    QCOMPARE(v.getDouble(), -1.0);
+    v.setVec3d({ 1, 2, 3 });
+    QCOMPARE(v.getType(), 13);
+    QVERIFY(v.getVec3d() && v.getVec3d()->y == 2);
+    QVERIFY(!v.getVec3f());
+}
+
+QTEST_GUILESS_MAIN(tst_values)
+#include "tst_values.moc"
