@@ -119,6 +119,7 @@ tsArray::tsArray(QWidget* parent, const char* name)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->installEventFilter(this);
+    setFocusPolicy(table->focusPolicy());
     setFocusProxy(table);
 
     addButton->setText(QStringLiteral("+"));

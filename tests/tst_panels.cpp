@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: MIT
+// The four panels: what each binds, in which order, its tab stops, its
+// form, the resize rule, and that edits through it reach the object.
+#include "krCustomViewFactory.h"
+#include "tstPanelTables.h"
+#include "tstSceneFixture.h"
+#include "tsArray.h"
+#include "tsDropList.h"
+#include "tsLabel.h"
+#include "tsRefListBox.h"
+#include "tsSingleRef.h"
+#include "tsSlider.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSpinBox>
+
+namespace {
+
+struct Opened
+{
+    explicit Opened(const tstPanel& p, const QByteArray& calls = QByteArray())
+        : fixture(p.className, calls)
+        , panel(krCustomViewFactory::create(fixture.object->getClassInfo(), &fixture.window, &fixture.editor))
+    {
+    }
+    QWidget* form() const { return panel->viewport()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly); }
+    QWidget* widget(const char* name) const { return panel->findChild<QWidget*>(QLatin1String(name)); }
+
+    tstSceneFixture fixture;
+    std::unique_ptr<tsCustomView> panel;
+};
+
+const tstPanel& panelFor(const QByteArray& className)
+{
+    for (const tstPanel& p : tstPanels()) {
+        if (className == p.className)
+            return p;
+    }
+    qFatal("no such panel");
+}
+
+} // namespace
+
+class tst_panels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void eachPanel_data();
+    void widgetList_data() { eachPanel_data(); }
+    void widgetList();
+    void tabOrder_data() { eachPanel_data(); }
+    void tabOrder();
+    void form_data() { eachPanel_data(); }
+    void form();
+    void bannerColors_data() { eachPanel_data(); }
+    void bannerColors();
+    void resizeRule_data();
+    void resizeRule();
+    void arrayColumns();
+    void fontTable();
+    void originSlidersAsBuilt_data();
+    void originSlidersAsBuilt();
+    void editsReachTheObject();
+    void createAndDestroyMany_data() { eachPanel_data(); }
+    void createAndDestroyMany();
+};
+
+void tst_panels::eachPanel_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    for (const tstPanel& p : tstPanels())
+        QTest::newRow(p.className) << QByteArray(p.className);
+}
+
+void tst_panels::widgetList()
+{
+    QFETCH(QByteArray, className);
+    const tstPanel& expected = panelFor(className);
+    Opened o(expected);
+    const tsWidgetList& list = o.panel->getWidgetList();
+    QCOMPARE(list.count(), expected.bindings.size());
+    for (int i = 0; i < list.count(); ++i) {
+        const tstBound& b = expected.bindings[i];
+        const tsCustomWidget* w = list.at(i);
+        const QByteArray where = QByteArray::number(i + 1) + ' ' + b.widget;
+        QVERIFY2(w->getWidget()->objectName() == QLatin1String(b.widget), where);
+        QVERIFY2(qstrcmp(w->getWidget()->metaObject()->className(), b.boundClass) == 0, where);
+        QVERIFY2(qstrcmp(w->getApiClass(), b.apiClass) == 0, where);
+        QVERIFY2(qstrcmp(w->getApiCall(), b.apiCall) == 0, where);
+        QVERIFY2(qstrcmp(w->getApiArg(), b.apiArg) == 0, where);
+        QVERIFY2(!w->getKey(), where);
+        // The form member now names the bound widget: it is the one child of that name.
+        QVERIFY2(o.form()->findChildren<QWidget*>(QLatin1String(b.widget)).size() == 1, where);
+    }
+    // Labels outside the table stay plain labels.
+    for (QLabel* label : o.form()->findChildren<QLabel*>()) {
+        const bool bound = std::any_of(expected.bindings.begin(), expected.bindings.end(),
+                                       [&](const tstBound& b) { return label->objectName() == QLatin1String(b.widget); });
+        QVERIFY2(bound == (qobject_cast<tsLabel*>(label) != nullptr), qPrintable(label->objectName()));
+    }
+}
+
+void tst_panels::tabOrder()
+{
+    QFETCH(QByteArray, className);
+    const tstPanel& expected = panelFor(className);
+    Opened o(expected);
+    o.panel->update(o.fixture.object, nullptr);
+    o.panel->resize(900, 600);
+    o.panel->show();
+    QApplication::setActiveWindow(o.panel.get());
+    QVERIFY(QTest::qWaitForWindowActive(o.panel.get()));
+
+    QCOMPARE(o.panel->getTabOrder().size(), expected.tabStops.size());
+    for (int i = 0; i < expected.tabStops.size(); ++i)
+        QCOMPARE(o.panel->getTabOrder()[i], o.widget(expected.tabStops[i]));
+
+    o.widget(expected.tabStops.first())->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < expected.tabStops.size(); ++i) {
+        QWidget* stop = o.widget(expected.tabStops[i]);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus == stop || focus == stop->focusProxy(), expected.tabStops[i]);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+}
+
+void tst_panels::form()
+{
+    QFETCH(QByteArray, className);
+    const tstPanel& expected = panelFor(className);
+    Opened o(expected);
+    QWidget* form = o.form();
+    QCOMPARE(QByteArray(form->metaObject()->className()), QByteArray(expected.formClass));
+    QCOMPARE(form->objectName(), QLatin1String(expected.formClass));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(form->findChild<QFrame*>(QStringLiteral("MainFrame"))->size(), expected.designSize);
+    QCOMPARE(o.panel->getDesignSize(), expected.designSize);
+    QCOMPARE(o.panel->contentsWidth(), expected.designSize.width());
+    QCOMPARE(o.panel->contentsHeight(), expected.designSize.height());
+    QCOMPARE(form->pos(), QPoint(0, 0));
+
+    // A form made on its own: its initial size, and its class name when it gets no name.
+    std::unique_ptr<QWidget> alone(qobject_cast<QWidget*>(form->metaObject()->newInstance()));
+    if (alone) {
+        QCOMPARE(alone->objectName(), QLatin1String(expected.formClass));
+        QCOMPARE(alone->size(), expected.formSize);
+    }
+}
+
+void tst_panels::bannerColors()
+{
+    QFETCH(QByteArray, className);
+    Opened o(panelFor(className));
+    const auto& colors = o.fixture.window.getBannerColors();
+    QCOMPARE(colors[0], QColor(255, 0, 0));
+    QCOMPARE(colors[1], QColor(0, 255, 0));
+    QCOMPARE(colors[2], QColor(Qt::white));
+}
+
+void tst_panels::resizeRule_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QSize>("extra"); // panel size beyond the design size
+    for (const tstPanel& p : tstPanels()) {
+        QTest::addRow("%s larger", p.className) << QByteArray(p.className) << QSize(120, 90);
+        QTest::addRow("%s smaller", p.className) << QByteArray(p.className) << QSize(-200, -150);
+        QTest::addRow("%s taller contents", p.className) << QByteArray(p.className) << QSize(150, -100);
+    }
+}
+
+void tst_panels::resizeRule()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(QSize, extra);
+    const tstPanel& expected = panelFor(className);
+    Opened o(expected);
+    o.panel->resize(expected.designSize + extra);
+    o.panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(o.panel.get()));
+
+    const QSize design = expected.designSize;
+    const QSize inside = o.panel->contentsRect().size();
+    const int bar = o.panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, o.panel.get());
+    QSize port = inside;
+    if (inside.height() < design.height())
+        port.rwidth() -= bar; // the contents need a vertical scroll bar
+    QWidget* form = o.form();
+    QWidget* mainFrame = form->findChild<QWidget*>(QStringLiteral("MainFrame"));
+    QTRY_COMPARE(form->size(), port.expandedTo(design));
+    QCOMPARE(mainFrame->size(), (port - QSize(20, 20)).expandedTo(design));
+    QCOMPARE(mainFrame->pos(), QPoint(10, 10));
+    QCOMPARE(QSize(o.panel->contentsWidth(), o.panel->contentsHeight()), design);
+    QCOMPARE(o.panel->verticalScrollBar()->isVisible(), inside.height() < design.height());
+    if (extra.width() > 20 && extra.height() > 20)
+        QCOMPARE(form->size(), inside);
+}
+
+void tst_panels::arrayColumns()
+{
+    Opened strip(panelFor("Overlay2DLineStrip"));
+    auto* points = qobject_cast<tsArray*>(strip.widget("PointsArray"));
+    QVERIFY(points);
+    QCOMPARE(points->columnCount(), 2);
+    for (int c = 0; c < 2; ++c) {
+        QCOMPARE(points->columnTitle(c), c == 0 ? QStringLiteral("X") : QStringLiteral("Y"));
+        QCOMPARE(int(points->columnWidgetType(c)), 0);
+        QCOMPARE(points->columnWidth(c), -1.0f);
+    }
+    Opened image(panelFor("Overlay2DImage"));
+    auto* images = qobject_cast<tsArray*>(image.widget("ImagesArray"));
+    QCOMPARE(images->columnCount(), 1);
+    QCOMPARE(images->columnTitle(0), QStringLiteral("Image Files"));
+    QCOMPARE(int(images->columnWidgetType(0)), 3);
+    QCOMPARE(images->columnWidth(0), -1.0f);
+}
+
+void tst_panels::fontTable()
+{
+    Opened o(panelFor("Overlay2DText"));
+    auto* fonts = qobject_cast<tsDropList*>(o.widget("FontComboBox"));
+    QVERIFY(fonts);
+    QVERIFY(!fonts->isEditable());
+    const QStringList texts = { "Arial", "Arial Black", "Arial Narrow", "Courier", "Garamond",
+                                "Impact", "Tahoma", "Times", "Verdana", "System" };
+    QCOMPARE(fonts->count(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        QCOMPARE(fonts->itemText(i), texts[i]);
+        QCOMPARE(fonts->itemData(i).toString(),
+                 QStringLiteral("FONT_TYPE_") + texts[i].toUpper().replace(QLatin1Char(' '), QLatin1Char('_')));
+    }
+    o.panel->update(o.fixture.object, nullptr);
+    fonts->setCurrentIndex(2);
+    emit fonts->activated(2);
+    QCOMPARE(o.fixture.text("setFontType"), QByteArray("FONT_TYPE_ARIAL_NARROW"));
+    QCOMPARE(fonts->currentText(), QStringLiteral("Arial Narrow"));
+
+    auto* height = qobject_cast<QSpinBox*>(o.widget("FontHeightSpinBox"));
+    height->setValue(48);
+    QCOMPARE(o.fixture.text("setFontTypeHeight"), QByteArray("48"));
+}
+
+void tst_panels::originSlidersAsBuilt_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::newRow("image") << QByteArray("Overlay2DImage");
+    QTest::newRow("text") << QByteArray("Overlay2DText");
+}
+
+void tst_panels::originSlidersAsBuilt()
+{
+    QFETCH(QByteArray, className);
+    Opened o(panelFor(className));
+    for (const char* name : { "XOffsetSlider", "YOffsetSlider" }) {
+        auto* slider = qobject_cast<tsSlider*>(o.widget(name));
+        QVERIFY(slider);
+        QCOMPARE(slider->minimum(), -100);
+        QCOMPARE(slider->maximum(), 100);
+        QCOMPARE(slider->singleStep(), 1);
+        QCOMPARE(slider->pageStep(), 20);
+        QCOMPARE(slider->getScale(), 100);
+        QCOMPARE(slider->orientation(), Qt::Horizontal);
+    }
+    // Until the host's first update the captions are the form's.
+    for (const char* name : { "XOffsetMinLabel", "YOffsetMinLabel" })
+        QCOMPARE(qobject_cast<QLabel*>(o.widget(name))->text(), QStringLiteral("-1"));
+    for (const char* name : { "XOffsetMaxLabel", "YOffsetMaxLabel" })
+        QCOMPARE(qobject_cast<QLabel*>(o.widget(name))->text(), QStringLiteral("1"));
+}
+
+void tst_panels::editsReachTheObject()
+{
+    Opened o(panelFor("OverlayPointToPoint"), R"(["setEnable", "true"])");
+    o.panel->update(o.fixture.object, nullptr);
+    QSignalSpy spy(&o.fixture.editor, &tsToolBasedEditor::valueChanged);
+    auto* enable = qobject_cast<QCheckBox*>(o.widget("EnabledCheckBox"));
+    QVERIFY(enable->isChecked());
+    enable->click();
+    QCOMPARE(o.fixture.text("setEnable"), QByteArray("false"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).value<tsCustomWidget*>(), dynamic_cast<tsCustomWidget*>(enable));
+
+    auto* head = qobject_cast<tsSingleRef*>(o.widget("Object1Ref"));
+    QCOMPARE(head->getChildClass(), "Transform");
+    QCOMPARE(head->findText(QStringLiteral("Ball")), 2);
+    emit head->activated(2);
+    QCOMPARE(o.fixture.text("setHead"), QByteArray("Transform::Ball"));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(qobject_cast<tsRefListBox*>(o.widget("ChannelsRefs"))->getChildClass(), "Channel");
+}
+
+void tst_panels::createAndDestroyMany()
+{
+    QFETCH(QByteArray, className);
+    tstSceneFixture f(className.constData());
+    for (int i = 0; i < 1000; ++i) {
+        std::unique_ptr<tsCustomView> panel(krCustomViewFactory::create(f.object->getClassInfo(), &f.window, &f.editor));
+        QVERIFY(panel);
+        panel->update(f.object, nullptr);
+    }
+}
+
+QTEST_MAIN(tst_panels)
+#include "tst_panels.moc"
