@@ -56,3 +56,20 @@ struct tstSceneFixture
     tsObject* object = nullptr;
     bool loaded = false;
 };
+
+// A custom view with a bare form; tests bind widgets to it one by one.
+class tstView : public tsCustomView
+{
+public:
+    explicit tstView(tstSceneFixture& f) : tsCustomView(&f.window, &f.editor), form(new QWidget(viewport()))
+    {
+        form->resize(600, 400);
+    }
+    template <class W>
+    W* bind(W* w)
+    {
+        widgetList.append(w);
+        return w;
+    }
+    QWidget* form;
+};

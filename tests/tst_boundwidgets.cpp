@@ -19,21 +19,6 @@
 #include <QScrollBar>
 #include <QTableView>
 
-// A view over one form widget; widgets are bound through bind().
-class TestView : public tsCustomView
-{
-public:
-    explicit TestView(tstSceneFixture& f) : tsCustomView(&f.window, &f.editor), form(new QWidget(viewport())) {}
-    template <class W>
-    W* bind(W* w)
-    {
-        widgetList.append(w);
-        return w;
-    }
-    void tab(QWidget* w) { addToTabOrder(w); }
-    QWidget* form;
-};
-
 class tst_boundwidgets : public QObject
 {
     Q_OBJECT
@@ -60,7 +45,7 @@ private slots:
 void tst_boundwidgets::checkBoxShowsWritesNotifies()
 {
     tstSceneFixture f("OverlayPointToPoint", R"(["setBlinkingEnable", "true"])");
-    TestView view(f);
+    tstView view(f);
     auto* box = view.bind(new tsCheckBox(new QCheckBox(view.form), "krOverlayPointToPoint", "setBlinkingEnable", nullptr, nullptr));
     QSignalSpy spy(&f.editor, &tsToolBasedEditor::valueChanged);
     view.update(f.object, nullptr);
@@ -78,7 +63,7 @@ void tst_boundwidgets::checkBoxShowsWritesNotifies()
 void tst_boundwidgets::editBoxWritesOnFinishAndRevertsRejected()
 {
     tstSceneFixture f("Overlay2DImage", R"(["setDisplayTime", "8"])");
-    TestView view(f);
+    tstView view(f);
     auto* edit = view.bind(new tsEditBox(new QLineEdit(view.form), "Overlay2DImage", "setDisplayTime", nullptr, nullptr));
     view.update(f.object, nullptr);
     QCOMPARE(edit->text(), QStringLiteral("8"));
@@ -97,7 +82,7 @@ void tst_boundwidgets::editBoxWritesOnFinishAndRevertsRejected()
 void tst_boundwidgets::sliderFollowsItsRange()
 {
     tstSceneFixture f("Overlay2DImage", R"(["setOrigin", "-0.25", "0.5"])");
-    TestView view(f);
+    tstView view(f);
     auto* slider = view.bind(new tsSlider(new QSlider(Qt::Horizontal, view.form), -100, 100, 1, 20, "Overlay2DImage",
                                           "setOrigin", "x", 100, nullptr));
     QCOMPARE(slider->getScale(), 100);
@@ -118,7 +103,7 @@ void tst_boundwidgets::sliderFollowsItsRange()
 void tst_boundwidgets::spinBoxTakesSchemaRange()
 {
     tstSceneFixture f("Overlay2DText", R"(["setFontTypeHeight", "32"])");
-    TestView view(f);
+    tstView view(f);
     auto* spin = view.bind(new tsSpinBox(new QSpinBox(view.form), "krOverlay2DText", "setFontTypeHeight", nullptr));
     view.update(f.object, nullptr);
     QCOMPARE(spin->value(), 32);
@@ -131,7 +116,7 @@ void tst_boundwidgets::spinBoxTakesSchemaRange()
 void tst_boundwidgets::dropListShowsAndWritesValueText()
 {
     tstSceneFixture f("Overlay2DText", R"(["setFontType", "FONT_TYPE_SYSTEM"])");
-    TestView view(f);
+    tstView view(f);
     auto* list = view.bind(new tsDropList(new QComboBox(view.form), "krOverlay2DText", "setFontType", nullptr));
     QCOMPARE(list->addEntry("Arial", "FONT_TYPE_ARIAL"), 0);
     QCOMPARE(list->addEntry("System", "FONT_TYPE_SYSTEM"), 1);
@@ -145,7 +130,7 @@ void tst_boundwidgets::dropListShowsAndWritesValueText()
 void tst_boundwidgets::singleRefWritesThenSignals()
 {
     tstSceneFixture f("Overlay2DText");
-    TestView view(f);
+    tstView view(f);
     auto* ref = view.bind(new tsSingleRef(view.form, "Ref"));
     ref->setToShowChild("Transform", "krOverlay2DText", "setTrackingTarget", nullptr);
     QCOMPARE(ref->getChildClass(), "Transform");
@@ -161,7 +146,7 @@ void tst_boundwidgets::singleRefWritesThenSignals()
 void tst_boundwidgets::refListBoxAddsAndRemovesEntries()
 {
     tstSceneFixture f("Overlay2DText", R"(["addChannel", "Channel::Replay"])");
-    TestView view(f);
+    tstView view(f);
     auto* refs = view.bind(new tsRefListBox(view.form, "Refs"));
     refs->setToShowChildren("Channel", "krOverlay2DText", "addChannel", nullptr);
     view.update(f.object, nullptr);
@@ -183,7 +168,7 @@ void tst_boundwidgets::refListBoxAddsAndRemovesEntries()
 void tst_boundwidgets::arrayEditsRows()
 {
     tstSceneFixture f("Overlay2DLineStrip", R"(["addVertex", "0.1", "0.9"], ["addVertex", "0.5", "0.5"])");
-    TestView view(f);
+    tstView view(f);
     auto* array = view.bind(new tsArray(view.form, "Points"));
     array->setApiProperties("krOverlay2DLineStrip", "addVertex", nullptr, nullptr);
     array->addColumn("X", tsArray::TextCell, -1.0f);
@@ -214,7 +199,7 @@ void tst_boundwidgets::arrayEditsRows()
 void tst_boundwidgets::colorSelectWritesComponents()
 {
     tstSceneFixture f("Overlay2DText", R"(["setColor", "1 0.5 0"])");
-    TestView view(f);
+    tstView view(f);
     auto* color = view.bind(new tsColorSelect(view.form, "Color"));
     color->setApiProperties("krOverlay2DText", "setColor", nullptr, nullptr);
     view.update(f.object, nullptr);
@@ -229,7 +214,7 @@ void tst_boundwidgets::missingPropertyDisables()
     tstSceneFixture f("Overlay2DText", QByteArray(), R"({ "name": "Overlay2DText", "calls": [
         { "call": "setEnable", "args": [ { "type": "bool", "default": "true" } ] } ] })");
     QVERIFY(f.loaded);
-    TestView view(f);
+    tstView view(f);
     auto* box = view.bind(new tsCheckBox(new QCheckBox(view.form), "krOverlay2DText", "setBlinkingEnable", nullptr, nullptr));
     auto* label = view.bind(new tsLabel(new QLabel(QStringLiteral("Blinking"), view.form), "krOverlay2DText", "setBlinkingEnable", nullptr));
     auto* array = view.bind(new tsArray(view.form, "Points"));
@@ -250,7 +235,7 @@ void tst_boundwidgets::missingPropertyDisables()
 void tst_boundwidgets::hiddenStaysHiddenAndUnbound()
 {
     tstSceneFixture f("Overlay2DText");
-    TestView view(f);
+    tstView view(f);
     auto* box = view.bind(new tsCheckBox(new QCheckBox(view.form), "krOverlay2DText", "setEnable", nullptr, nullptr));
     box->setHostHidden(true);
     view.show();
@@ -262,7 +247,7 @@ void tst_boundwidgets::hiddenStaysHiddenAndUnbound()
 void tst_boundwidgets::keyPicksOneOfSeveralProperties()
 {
     tstSceneFixture f("Overlay2DLineStrip", R"(["addChannel", "Channel::Main"], ["addChannel", "Channel::Replay"])");
-    TestView view(f);
+    tstView view(f);
     auto* second = view.bind(new tsEditBox(new QLineEdit(view.form), "krOverlay2DLineStrip", "addChannel", nullptr, "Channel::Replay"));
     auto* none = view.bind(new tsEditBox(new QLineEdit(view.form), "krOverlay2DLineStrip", "addChannel", nullptr, "Channel::Other"));
     view.update(f.object, nullptr);
@@ -276,7 +261,7 @@ void tst_boundwidgets::keyPicksOneOfSeveralProperties()
 void tst_boundwidgets::notifyRefreshesOthersNotTheWriter()
 {
     tstSceneFixture f("Overlay2DImage", R"(["setOrigin", "0.1", "0.2"])");
-    TestView view(f);
+    tstView view(f);
     auto* edit = view.bind(new tsEditBox(new QLineEdit(view.form), "Overlay2DImage", "setOrigin", "x", nullptr));
     auto* slider = view.bind(new tsSlider(new QSlider(Qt::Horizontal, view.form), -100, 100, 1, 20, "Overlay2DImage",
                                           "setOrigin", "x", 100, nullptr));
@@ -293,7 +278,7 @@ void tst_boundwidgets::notifyRefreshesOthersNotTheWriter()
 void tst_boundwidgets::placeholderIsReplaced()
 {
     tstSceneFixture f("Overlay2DText");
-    TestView view(f);
+    tstView view(f);
     auto* frame = new QFrame(view.form);
     auto* first = new QCheckBox(QStringLiteral("Italic"), frame);
     first->setObjectName(QStringLiteral("ItalicCheckBox"));
@@ -314,7 +299,7 @@ void tst_boundwidgets::placeholderIsReplaced()
 void tst_boundwidgets::wheelNeedsFocus()
 {
     tstSceneFixture f("Overlay2DText", R"(["setFontTypeHeight", "32"])");
-    TestView view(f);
+    tstView view(f);
     auto* spin = view.bind(new tsSpinBox(new QSpinBox(view.form), "krOverlay2DText", "setFontTypeHeight", nullptr));
     view.update(f.object, nullptr);
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
@@ -327,7 +312,7 @@ void tst_boundwidgets::wheelNeedsFocus()
 void tst_boundwidgets::viewportSize()
 {
     tstSceneFixture f("Overlay2DText");
-    TestView view(f);
+    tstView view(f);
     view.setResizePolicy(tsCustomView::Manual);
     view.resize(400, 300);
     view.show();
@@ -353,7 +338,7 @@ void tst_boundwidgets::destroyingTheViewDestroysEachWidgetOnce()
     tstSceneFixture f("Overlay2DText");
     int destroyed = 0;
     {
-        auto* view = new TestView(f);
+        auto* view = new tstView(f);
         QList<QWidget*> widgets;
         widgets << view->bind(new tsCheckBox(new QCheckBox(view->form), "krOverlay2DText", "setEnable", nullptr, nullptr))
                 << view->bind(new tsLabel(new QLabel(view->form), "krOverlay2DText", "setEnable", nullptr))
