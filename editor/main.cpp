@@ -56,6 +56,12 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("overlay-editor"));
+    // The panels' forms place their widgets at fixed pixel positions, laid
+    // out for an 8-point interface font; a larger one would clip their captions.
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 8)
+        font.setPointSizeF(8);
+    QApplication::setFont(font);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Edits scenes with the overlay panels of a custom-view module."));
