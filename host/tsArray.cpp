@@ -32,7 +32,8 @@ public:
     {
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
-        const tsPropVal* value = array->rows[size_t(index.row())]->getPropVal(index.column());
+        const tsProperty* row = array->entry(index.row());
+        const tsPropVal* value = row ? row->getPropVal(index.column()) : nullptr;
         if (!value)
             return {};
         guString text;
@@ -47,7 +48,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
         Qt::ItemFlags f = QAbstractTableModel::flags(index);
-        if (array->rows[size_t(index.row())]->getPropVal(index.column()))
+        const tsProperty* row = array->entry(index.row());
+        if (row && row->getPropVal(index.column()))
             f |= Qt::ItemIsEditable;
         return f;
     }
@@ -62,6 +64,13 @@ public:
     // Rows or columns are replaced between these two.
     void beginChange() { beginResetModel(); }
     void endChange() { endResetModel(); }
+    // The same rows with values that may have changed: the view repaints
+    // what it shows, whatever the number of rows.
+    void valuesChanged()
+    {
+        if (rowCount() && columnCount())
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
 
 private:
     tsArray* array;
@@ -180,24 +189,26 @@ float tsArray::columnWidth(int column) const
 
 void tsArray::update(tsCustomView* v, tsProperty* property)
 {
-    if (hidden) {
-        hide();
+    if (!applyHidden())
         return;
-    }
-    show();
     tsCustomWidget::update(v, property);
     const bool bound = classHasCall();
     setEnabled(bound && !disabled);
-    model->beginChange();
-    rows.clear();
-    if (tsObject* o = bound ? object() : nullptr) {
-        for (int i = 0; i < o->getNumProperties(); ++i) {
-            tsProperty* p = o->getProperty(i);
-            if (apiCall.compare(p->getName()))
-                rows.push_back(p);
-        }
+    const tsObject* o = bound ? object() : nullptr;
+    const int count = o ? o->getNumEntries(apiCall) : 0;
+    if (o == shownObject && count == rows) {
+        model->valuesChanged();
+        return;
     }
+    model->beginChange();
+    shownObject = o;
+    rows = count;
     model->endChange();
+}
+
+tsProperty* tsArray::entry(int row) const
+{
+    return shownObject ? shownObject->getEntry(apiCall, row) : nullptr;
 }
 
 bool tsArray::addRow()
@@ -213,7 +224,7 @@ bool tsArray::addRow()
 bool tsArray::removeRow(int row)
 {
     tsObject* o = object();
-    if (!view || !o || !isEnabled() || row < 0 || row >= rowCount() || !o->removeProperty(rows[size_t(row)]))
+    if (!view || !o || !isEnabled() || row < 0 || row >= rowCount() || !o->removeProperty(entry(row)))
         return false;
     view->notifyObjectChange(o, this);
     return true;
@@ -223,7 +234,7 @@ bool tsArray::setCell(int row, int column, const QByteArray& text)
 {
     if (!view || row < 0 || row >= rowCount())
         return false;
-    tsPropVal* value = rows[size_t(row)]->getPropVal(column);
+    tsPropVal* value = entry(row) ? entry(row)->getPropVal(column) : nullptr;
     if (!value || !value->setValue(text.constData()))
         return false;
     view->notifyValueChange(value, this);

@@ -11,6 +11,7 @@
 class QTableView;
 class QToolButton;
 class tsArrayModel;
+class tsObject;
 
 // The entries of a repeated call ("addVertex") as a table: one row per
 // entry, one column per value. Rows are added (Insert, or the + button) with
@@ -35,7 +36,7 @@ public:
     // -1 stretches the column over the free width.
     float columnWidth(int column) const;
 
-    int rowCount() const { return int(rows.size()); }
+    int rowCount() const { return rows; }
     QTableView* tableView() const { return table; }
     // The user's row edits: each writes and notifies the view.
     bool addRow();
@@ -59,9 +60,12 @@ private:
     };
 
     void chooseFile(int row, int column);
+    tsProperty* entry(int row) const;
 
     std::vector<Column> columns;
-    std::vector<tsProperty*> rows;
+    // The rows the model shows: the entries of the shown object when last updated.
+    const tsObject* shownObject = nullptr;
+    int rows = 0;
     tsArrayModel* model;
     QTableView* table;
     QToolButton* addButton;

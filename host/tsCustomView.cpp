@@ -47,10 +47,13 @@ void tsCustomView::notifyObjectChange(tsObject* o, tsCustomWidget* writer)
 
 void tsCustomView::addChild(QWidget* child, int x, int y)
 {
-    if (child->parentWidget() != viewport())
+    // A child made in the viewport shows with it; one moved here from
+    // elsewhere was hidden by the move.
+    if (child->parentWidget() != viewport()) {
         child->setParent(viewport());
+        child->show();
+    }
     child->move(QPoint(x, y) - scrollOffset());
-    child->show();
     if (policy == AutoOne && !autoChild) {
         autoChild = child;
         child->installEventFilter(this);

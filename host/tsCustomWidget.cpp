@@ -27,10 +27,11 @@ void tsCustomWidget::update(tsCustomView* v, tsProperty*)
     if (key.isNull()) {
         found = o->findProperty(apiCall);
     } else {
-        for (int i = 0; i < o->getNumProperties() && !found; ++i) {
-            tsProperty* p = o->getProperty(i);
+        const int entries = o->getNumEntries(apiCall);
+        for (int i = 0; i < entries && !found; ++i) {
+            tsProperty* p = o->getEntry(apiCall, i);
             guString text;
-            if (apiCall.compare(p->getName()) && p->getPropVal(0) && key.compare(p->getPropVal(0)->getValue(text)))
+            if (p->getPropVal(0) && key.compare(p->getPropVal(0)->getValue(text)))
                 found = p;
         }
     }
@@ -76,13 +77,23 @@ void tsCustomWidget::getMinMaxStr(const gcVariant& value, QString& text) const
 
 bool tsCustomWidget::beginUpdate(tsCustomView* v, tsProperty* property)
 {
+    if (!applyHidden())
+        return false;
+    tsCustomWidget::update(v, property);
+    widget->setEnabled(propVal && !disabled && !isReadOnly());
+    return true;
+}
+
+bool tsCustomWidget::applyHidden()
+{
     if (hidden) {
         widget->hide();
         return false;
     }
-    widget->show();
-    tsCustomWidget::update(v, property);
-    widget->setEnabled(propVal && !disabled && !isReadOnly());
+    // Only a hide of ours is undone: showing a widget that shows with its
+    // form anyway would polish it long before it is seen.
+    if (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        widget->show();
     return true;
 }
 
@@ -124,8 +135,10 @@ void tsCustomWidget::replacePlaceholder(QWidget* self, QWidget* placeholder)
     self->setToolTip(placeholder->toolTip());
     self->stackUnder(placeholder);
     // A child of a form not shown yet counts as hidden without being hidden
-    // on purpose; only a placeholder hidden on purpose keeps its stand-in hidden.
-    if (!(placeholder->isHidden() && placeholder->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+    // on purpose, and shows with the form; only a placeholder hidden on
+    // purpose keeps its stand-in hidden.
+    const bool hiddenOnPurpose = placeholder->isHidden() && placeholder->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (!hiddenOnPurpose && self->parentWidget() && self->parentWidget()->isVisible())
         self->show();
     delete placeholder;
 }

@@ -57,6 +57,9 @@ protected:
     // hidden) when it is hidden; otherwise bound, shown, and enabled only
     // when it has a value to edit.
     bool beginUpdate(tsCustomView* view, tsProperty* property);
+    // Hides the widget when the host hides it, else undoes such a hide;
+    // false when hidden.
+    bool applyHidden();
     // The bound value as text (empty when unbound).
     QByteArray valueText() const;
     // Writes text into the bound value and tells the view; false when the

@@ -16,11 +16,8 @@ tsLabel::tsLabel(QLabel* label, const char* cls, const char* call, const char* a
 
 void tsLabel::update(tsCustomView* v, tsProperty* property)
 {
-    if (hidden) {
-        hide();
+    if (!applyHidden())
         return;
-    }
-    show();
     tsCustomWidget::update(v, property);
     setEnabled(classHasCall() && !disabled);
 }

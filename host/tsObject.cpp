@@ -5,7 +5,7 @@
 #include "tsProperty.h"
 
 tsObject::tsObject(const tsClassInfo* classInfo, const char* name, tsScene* scene)
-    : guBase(name), classInfo(classInfo), scene(scene)
+    : guBase(name), classInfo(classInfo), scene(scene), blockStart(classInfo->getCalls().size() + 1, 0)
 {
 }
 
@@ -18,13 +18,7 @@ QByteArray tsObject::refText() const
 
 tsProperty* tsObject::findProperty(const char* call) const
 {
-    if (!call)
-        return nullptr;
-    for (const auto& p : properties) {
-        if (p->getCall().name == call)
-            return p.get();
-    }
-    return nullptr;
+    return getEntry(call, 0);
 }
 
 tsProperty* tsObject::getProperty(int index) const
@@ -34,29 +28,46 @@ tsProperty* tsObject::getProperty(int index) const
     return properties[size_t(index)].get();
 }
 
+int tsObject::getNumEntries(const char* call) const
+{
+    const int c = classInfo->callIndex(call);
+    return c < 0 ? 0 : blockStart[size_t(c) + 1] - blockStart[size_t(c)];
+}
+
+tsProperty* tsObject::getEntry(const char* call, int index) const
+{
+    const int c = classInfo->callIndex(call);
+    if (c < 0 || index < 0 || index >= blockStart[size_t(c) + 1] - blockStart[size_t(c)])
+        return nullptr;
+    return properties[size_t(blockStart[size_t(c)] + index)].get();
+}
+
 tsProperty* tsObject::addProperty(const char* call)
 {
-    const int callIndex = classInfo->callIndex(call);
-    if (callIndex < 0)
+    const int c = classInfo->callIndex(call);
+    if (c < 0)
         return nullptr;
-    const tsClassInfo::Call& info = classInfo->getCalls()[size_t(callIndex)];
-    if (!info.repeat && findProperty(call))
+    const tsClassInfo::Call& info = classInfo->getCalls()[size_t(c)];
+    if (!info.repeat && getNumEntries(call) > 0)
         return nullptr;
-    // Insert after every property whose call comes no later in the class.
-    auto at = properties.end();
-    while (at != properties.begin()
-           && classInfo->callIndex((*(at - 1))->getCall().name.constData()) > callIndex)
-        --at;
-    return properties.insert(at, std::make_unique<tsProperty>(info, this))->get();
+    // At the end of the call's block, so entries keep the class's call order.
+    const auto at = properties.begin() + blockStart[size_t(c) + 1];
+    tsProperty* added = properties.insert(at, std::make_unique<tsProperty>(info, this))->get();
+    for (size_t i = size_t(c) + 1; i < blockStart.size(); ++i)
+        ++blockStart[i];
+    return added;
 }
 
 bool tsObject::removeProperty(tsProperty* property)
 {
-    for (auto it = properties.begin(); it != properties.end(); ++it) {
-        if (it->get() == property) {
-            if (!property->getCall().repeat)
-                return false;
-            properties.erase(it);
+    if (!property || property->getObject() != this || !property->getCall().repeat)
+        return false;
+    const int c = classInfo->callIndex(property->getCall().name.constData());
+    for (int i = blockStart[size_t(c)]; i < blockStart[size_t(c) + 1]; ++i) {
+        if (properties[size_t(i)].get() == property) {
+            properties.erase(properties.begin() + i);
+            for (size_t j = size_t(c) + 1; j < blockStart.size(); ++j)
+                --blockStart[j];
             return true;
         }
     }

@@ -29,6 +29,11 @@ public:
     tsProperty* findProperty(const char* call) const;
     int getNumProperties() const { return int(properties.size()); }
     tsProperty* getProperty(int index) const;
+    // The entries of one call (one for a non-repeated call the object has),
+    // without a walk over the other properties: a line strip may hold
+    // thousands of points.
+    int getNumEntries(const char* call) const;
+    tsProperty* getEntry(const char* call, int index) const;
 
     // A new entry of a call of the class, with initial values, placed after
     // the existing entries of that call; null for a call the class lacks or a
@@ -41,5 +46,8 @@ public:
 private:
     const tsClassInfo* classInfo;
     tsScene* scene;
+    // The entries of call i of the class are properties[blockStart[i]]
+    // to properties[blockStart[i + 1] - 1].
     std::vector<std::unique_ptr<tsProperty>> properties;
+    std::vector<int> blockStart;
 };

@@ -23,11 +23,8 @@ void tsRefListBox::setToShowChildren(const char* cls, const char* apiCls, const 
 
 void tsRefListBox::update(tsCustomView* v, tsProperty* property)
 {
-    if (hidden) {
-        hide();
+    if (!applyHidden())
         return;
-    }
-    show();
     tsCustomWidget::update(v, property);
     const bool bound = classHasCall();
     setEnabled(bound && !disabled);
@@ -54,10 +51,11 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
 tsProperty* tsRefListBox::entryNaming(const QByteArray& ref) const
 {
     const tsObject* o = object();
-    for (int i = 0; o && i < o->getNumProperties(); ++i) {
-        tsProperty* p = o->getProperty(i);
+    const int entries = o ? o->getNumEntries(apiCall) : 0;
+    for (int i = 0; i < entries; ++i) {
+        tsProperty* p = o->getEntry(apiCall, i);
         guString text;
-        if (apiCall.compare(p->getName()) && p->getPropVal(0) && ref == p->getPropVal(0)->getValue(text))
+        if (p->getPropVal(0) && ref == p->getPropVal(0)->getValue(text))
             return p;
     }
     return nullptr;

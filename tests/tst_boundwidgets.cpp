@@ -185,6 +185,10 @@ void tst_boundwidgets::arrayEditsRows()
     QVERIFY(model->setData(model->index(1, 1), QStringLiteral("0.25")));
     QCOMPARE(f.object->getProperty(f.object->getNumProperties() - 3)->getPropVal(1)->getVariant().getFloat(), 0.25f);
     QVERIFY(!model->setData(model->index(1, 1), QStringLiteral("far")));
+    // A value changed elsewhere shows at the next refresh.
+    f.object->getEntry("addVertex", 0)->getPropVal(0)->setValue("0.75");
+    view.update(nullptr, nullptr);
+    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("0.75"));
 
     QSignalSpy spy(&f.editor, &tsToolBasedEditor::objectChanged);
     QVERIFY(array->addRow());

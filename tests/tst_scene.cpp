@@ -21,6 +21,7 @@ private slots:
     void saveThenLoadGivesTheSameScene();
     void failedSaveKeepsTheOldFile();
     void demoSceneLoads();
+    void entriesStayInCallOrder();
 };
 
 namespace {
@@ -192,6 +193,37 @@ void tst_scene::demoSceneLoads()
     QCOMPARE(int(scene.objectsOfClass("Channel").size()), 2);
     QVERIFY(!scene.loadFile(QStringLiteral("/nonexistent/scene.json"), &error));
     QVERIFY(error.startsWith(QLatin1String("/nonexistent/scene.json: ")));
+}
+
+void tst_scene::entriesStayInCallOrder()
+{
+    tsScene scene;
+    tsObject* strip = scene.createObject("Overlay2DLineStrip", "S");
+    QVERIFY(strip);
+    QVERIFY(!scene.createObject("Overlay2DLineStrip", "S")); // the name is taken
+    QVERIFY(!scene.createObject("Overlay3D", "T"));
+    QCOMPARE(strip->getNumEntries("addVertex"), 0);
+    QCOMPARE(strip->getNumEntries("setColor"), 1);
+    QVERIFY(!strip->addProperty("setColor")); // a non-repeated call occurs once
+    QVERIFY(!strip->addProperty("setNothing"));
+    tsProperty* first = strip->addProperty("addVertex");
+    tsProperty* channel = strip->addProperty("addChannel");
+    tsProperty* second = strip->addProperty("addVertex");
+    QCOMPARE(strip->getNumEntries("addVertex"), 2);
+    QCOMPARE(strip->getEntry("addVertex", 0), first);
+    QCOMPARE(strip->getEntry("addVertex", 1), second);
+    QVERIFY(!strip->getEntry("addVertex", 2));
+    QStringList order;
+    for (int i = 0; i < strip->getNumProperties(); ++i)
+        order << QLatin1String(strip->getProperty(i)->getName());
+    QCOMPARE(order, QStringList({ "setTrackingTarget", "setEnable", "addChannel", "addVertex", "addVertex",
+                                  "setBlinkingEnable", "setColor" }));
+    QVERIFY(strip->removeProperty(first));
+    QVERIFY(!strip->removeProperty(strip->findProperty("setColor"))); // only entries of repeated calls go
+    QCOMPARE(strip->findProperty("addVertex"), second);
+    QVERIFY(strip->removeProperty(channel));
+    QCOMPARE(strip->getNumEntries("addChannel"), 0);
+    QCOMPARE(QByteArray(strip->getEntry("setColor", 0)->getName()), QByteArray("setColor"));
 }
 
 QTEST_GUILESS_MAIN(tst_scene)

@@ -137,6 +137,8 @@ QString tsRangableEditBox::valueText() const
 
 void tsRangableEditBox::setTextColor(const QColor& color)
 {
+    if (palette().color(QPalette::Text) == color)
+        return;
     QPalette p = palette();
     p.setColor(QPalette::Text, color);
     setPalette(p);
@@ -148,7 +150,10 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
         hide();
         return;
     }
-    show();
+    // Shown: a box that shows with its form is left to do so (showing it
+    // now would polish it long before it is seen); a hidden one is shown.
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))
+        show();
     tsCustomWidget::update(v, property);
     if (!validator() && propVal) {
         if (minimum.getType() == gcVariant::None)
