@@ -119,14 +119,20 @@ void lineStripRefresh(benchmark::State& state)
         panel->update(nullptr, nullptr);
 }
 
-// Collects each run's time per iteration, to print the ratios afterwards.
+// Collects each benchmark's time per iteration (the median, when runs are
+// repeated), to print the ratios afterwards.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const Run& run : runs) {
+            const double ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            if (run.run_type == Run::RT_Iteration && !nanoseconds.count(run.run_name.str()))
+                nanoseconds[run.run_name.str()] = ns;
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                nanoseconds[run.run_name.str()] = ns;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     double ns(const std::string& name) const
@@ -182,7 +188,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nRatios (time per operation, measured in this run):\n");
+    std::printf("\nRatios (time per operation, medians where runs were repeated, all from this run):\n");
     for (const char* name : classNames) {
         const std::string n(name);
         printRatio(("open / bare form, " + n).c_str(), reporter.ns("open/" + n) / reporter.ns("form/" + n), 2.0);

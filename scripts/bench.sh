@@ -10,4 +10,6 @@ source scripts/setup.sh
 build=${KROVERLAY_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKROVERLAY_BUILD_TESTS=OFF -DKROVERLAY_BUILD_BENCHMARKS=ON
 cmake --build "$build" --target bench_panels
-QT_QPA_PLATFORM=offscreen "$build/bin/bench_panels" --benchmark_min_time=0.2 "$@"
+# Medians of several repetitions: shared machines are noisy.
+QT_QPA_PLATFORM=offscreen "$build/bin/bench_panels" --benchmark_min_time=0.1 --benchmark_repetitions=9 \
+    --benchmark_report_aggregates_only=true "$@"
