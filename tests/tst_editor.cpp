@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QProcess>
 #include <QTableWidget>
@@ -79,6 +80,7 @@ private slots:
     void errorPaths();
     void screenshots();
     void germanTexts();
+    void lupdateFindsTheFormContexts();
 };
 
 void tst_editor::editEachOverlayThenSaveAndReload()
@@ -230,6 +232,27 @@ void tst_editor::germanTexts()
     QVERIFY(QMetaObject::invokeMethod(&form, "languageChange"));
     QCOMPARE(form.EnabledCheckBox->text(), QStringLiteral("Enable"));
     QCOMPARE(form.XOffsetMinLabel->text(), QStringLiteral("-1"));
+}
+
+void tst_editor::lupdateFindsTheFormContexts()
+{
+    QTemporaryDir dir;
+    const QString ts = dir.filePath(QStringLiteral("check.ts"));
+    QProcess lupdate;
+    lupdate.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate"),
+                  { QStringLiteral(KROVERLAY_EXAMPLES "/../panels"), QStringLiteral("-ts"), ts });
+    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0)
+        QSKIP("lupdate is not available");
+    QFile file(ts);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList contexts;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QByteArray t = line.trimmed();
+        if (t.startsWith("<name>"))
+            contexts << QString::fromUtf8(t.mid(6, t.size() - 13));
+    }
+    QCOMPARE(contexts, QStringList({ "krOverlay2DImageForm", "krOverlay2DLineStripForm", "krOverlay2DTextForm",
+                                     "krOverlayPointToPointForm" }));
 }
 
 QTEST_MAIN(tst_editor)
