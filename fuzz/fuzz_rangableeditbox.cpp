@@ -3,7 +3,8 @@
 // changes, ranges, host refreshes and outside writes. Every value the box
 // writes is text its validator accepts, within the range in force; nothing is
 // written while the text is not acceptable; the text is red exactly while the
-// last typed text was not accepted and the box has not lost focus since.
+// last typed text was not taken (accepted and written) and the box has not
+// lost focus since.
 #include "fuzzInput.h"
 #include "tessoraWindow.h"
 #include "tsCustomView.h"
@@ -101,7 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     view.update(object, nullptr);
     tsPropVal* value = box->getPropVal();
 
+    bool wrote = false;
     QObject::connect(&editor, &tsToolBasedEditor::valueChanged, [&](tsPropVal* written, tsCustomWidget* writer) {
+        wrote = true;
         if (writer != box || written != value)
             fail("a write from elsewhere", box->text());
         if (!acceptable(*box, box->text()))
@@ -119,12 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 break;
             guString before;
             const QByteArray stored = value->getValue(before);
+            wrote = false;
             box->setText(text);
-            const bool accepted = acceptable(*box, text);
             guString after;
-            if (!accepted && stored != value->getValue(after))
+            if (!acceptable(*box, text) && stored != value->getValue(after))
                 fail("wrote while the text is not acceptable", text);
-            red = !accepted;
+            red = !wrote;
             break;
         }
         case 1: {

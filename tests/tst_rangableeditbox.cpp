@@ -377,8 +377,11 @@ void tst_rangableeditbox::germanLocale()
         b.box->setText(QStringLiteral("0.5"));
         QCOMPARE(b.textColor(), QColor(Qt::black));
         QCOMPARE(b.fixture.text("setGain"), QByteArray("0.5"));
-        b.box->setText(QStringLiteral("0,5"));
-        QCOMPARE(b.fixture.text("setGain"), QByteArray("0.5"));
+        for (const char* grouped : { "0,5", "0,500" }) {
+            b.box->setText(QLatin1String(grouped));
+            QCOMPARE(b.textColor(), QColor(Qt::red));
+            QCOMPARE(b.fixture.text("setGain"), QByteArray("0.5"));
+        }
     }
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(QLocale::c());

@@ -117,8 +117,11 @@ void tsRangableEditBox::installValidator()
     default:
         return;
     }
-    // Numbers are typed and stored in the C locale on every machine.
-    validator->setLocale(QLocale::c());
+    // Numbers are typed and stored in the C locale on every machine, without
+    // group separators: "0,500" is no number here, not five hundred.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    validator->setLocale(c);
     setValidator(validator);
 }
 
