@@ -28,12 +28,3 @@ void tsWidgetList::append(tsCustomWidget* widget)
     }
     items[size++] = widget;
 }
-
-int tsWidgetList::indexOf(const tsCustomWidget* widget) const
-{
-    for (unsigned i = 0; i < size; ++i) {
-        if (items[i] == widget)
-            return int(i);
-    }
-    return -1;
-}

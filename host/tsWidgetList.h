@@ -18,7 +18,6 @@ public:
     int count() const { return int(size); }
     tsCustomWidget* at(int index) const;
     void append(tsCustomWidget* widget);
-    int indexOf(const tsCustomWidget* widget) const;
 
 private:
     tsCustomWidget** items = nullptr;

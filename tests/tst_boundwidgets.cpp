@@ -34,6 +34,7 @@ private slots:
     void colorSelectWritesComponents();
     void missingPropertyDisables();
     void hiddenStaysHiddenAndUnbound();
+    void disabledOrReadOnlyShowsButTakesNoEdit();
     void keyPicksOneOfSeveralProperties();
     void notifyRefreshesOthersNotTheWriter();
     void placeholderIsReplaced();
@@ -246,6 +247,27 @@ void tst_boundwidgets::hiddenStaysHiddenAndUnbound()
     view.update(f.object, nullptr);
     QVERIFY(box->isHidden());
     QVERIFY(!box->getPropVal());
+}
+
+void tst_boundwidgets::disabledOrReadOnlyShowsButTakesNoEdit()
+{
+    tstSceneFixture f("Overlay2DText", R"(["setFontTypeItalic", "true"])", R"({ "name": "Overlay2DText", "calls": [
+        { "call": "setFontTypeItalic", "args": [ { "type": "bool" } ] },
+        { "call": "setBlinkingEnable", "args": [ { "type": "bool", "default": "true", "readonly": true } ] } ] })");
+    QVERIFY(f.loaded);
+    tstView view(f);
+    auto* italic = view.bind(new tsCheckBox(new QCheckBox(view.form), "krOverlay2DText", "setFontTypeItalic", nullptr, nullptr));
+    auto* blinking = view.bind(new tsCheckBox(new QCheckBox(view.form), "krOverlay2DText", "setBlinkingEnable", nullptr, nullptr));
+    italic->setHostDisabled(true);
+    view.update(f.object, nullptr);
+    QVERIFY(italic->isChecked());
+    QVERIFY(!italic->isEnabled());
+    QVERIFY(blinking->isChecked());
+    QVERIFY(blinking->isReadOnly());
+    QVERIFY(!blinking->isEnabled());
+    italic->setHostDisabled(false);
+    view.update(nullptr, nullptr);
+    QVERIFY(italic->isEnabled());
 }
 
 void tst_boundwidgets::keyPicksOneOfSeveralProperties()

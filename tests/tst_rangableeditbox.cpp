@@ -73,6 +73,7 @@ private slots:
     void validatorByType();
     void noRangeMeansNoLimit();
     void hiddenHidesAndDoesNotBind();
+    void disabledKeepsItsText();
     void missingPropertyOrUnmatchedKeyDisables();
     void keyPicksTheEntry();
     void setRangeTakesOnlyMatchingBounds();
@@ -244,6 +245,20 @@ void tst_rangableeditbox::hiddenHidesAndDoesNotBind()
     QVERIFY(!b.box->validator());
     b.box->setText(QStringLiteral("0.5")); // unbound: nothing written, nothing crashes
     QCOMPARE(b.fixture.text("setGain"), QByteArray("0"));
+}
+
+void tst_rangableeditbox::disabledKeepsItsText()
+{
+    Box b("setGain", nullptr, nullptr, R"(["setGain", "0.5"])");
+    b.box->setHostDisabled(true);
+    b.box->setText(QStringLiteral("typed before"));
+    b.update();
+    QVERIFY(!b.box->isEnabled());
+    QCOMPARE(b.box->text(), QStringLiteral("typed before"));
+    b.box->setHostDisabled(false);
+    b.update();
+    QVERIFY(b.box->isEnabled());
+    QCOMPARE(b.box->text(), QStringLiteral("0.5"));
 }
 
 void tst_rangableeditbox::missingPropertyOrUnmatchedKeyDisables()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Value texts of every type, both ways, whatever the process locale.
+#include "guString.h"
 #include "tsPropVal.h"
 #include "tsPropValSchema.h"
 
@@ -20,6 +21,7 @@ private slots:
     void rejectedTextKeepsTheValue();
     void vectorNeverEnteredHasNoText();
     void gcVariantTags();
+    void guStringNullAndFormat();
 };
 
 namespace {
@@ -142,6 +144,25 @@ void tst_values::gcVariantTags()
     QCOMPARE(v.getType(), 13);
     QVERIFY(v.getVec3d() && v.getVec3d()->y == 2);
     QVERIFY(!v.getVec3f());
+}
+
+void tst_values::guStringNullAndFormat()
+{
+    const guString none(nullptr);
+    QVERIFY(none.isNull());
+    QVERIFY(!static_cast<const char*>(none));
+    QCOMPARE(none.c_str(), "");
+    QVERIFY(none.compare(static_cast<const char*>(nullptr)));
+    QVERIFY(!none.compare(""));
+    const guString empty("");
+    QVERIFY(!empty.isNull());
+    QVERIFY(!empty.compare(none));
+    guString text;
+    const QByteArray longName(300, 'x');
+    QCOMPARE(text.sprintf("%s=%d", longName.constData(), 7), 302);
+    QCOMPARE(text.length(), 302u);
+    QVERIFY(QByteArray(text.c_str()).endsWith("x=7"));
+    QVERIFY(text.compare(guString(text.c_str())));
 }
 
 QTEST_GUILESS_MAIN(tst_values)
