@@ -392,6 +392,7 @@ void tst_rangableeditbox::germanLocale()
         b.box->setText(QStringLiteral("0.5"));
         QCOMPARE(b.textColor(), QColor(Qt::black));
         QCOMPARE(b.fixture.text("setGain"), QByteArray("0.5"));
+        // "0,500" passes a C-locale validator as five hundred; the value refuses it.
         for (const char* grouped : { "0,5", "0,500" }) {
             b.box->setText(QLatin1String(grouped));
             QCOMPARE(b.textColor(), QColor(Qt::red));

@@ -117,11 +117,10 @@ void tsRangableEditBox::installValidator()
     default:
         return;
     }
-    // Numbers are typed and stored in the C locale on every machine, without
-    // group separators: "0,500" is no number here, not five hundred.
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    validator->setLocale(c);
+    // Numbers are typed and stored in the C locale on every machine. A
+    // grouped number ("1,500") passes the validator but not the value, and
+    // stays red: better than dropping the comma a user meant as a decimal mark.
+    validator->setLocale(QLocale::c());
     setValidator(validator);
 }
 
