@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -76,6 +79,7 @@ private slots:
     void editEachOverlayThenSaveAndReload();
     void classWithoutPanel();
     void badSceneLeavesTheOpenOne();
+    void unsavedChangesAreAskedAbout();
     void errorPaths_data();
     void errorPaths();
     void screenshots();
@@ -176,6 +180,32 @@ void tst_editor::badSceneLeavesTheOpenOne()
     QCOMPARE(window.scene(), before);
     QVERIFY(window.panel());
     QCOMPARE(window.objectList()->count(), before->getNumObjects());
+}
+
+void tst_editor::unsavedChangesAreAskedAbout()
+{
+    EditorWindow window(module());
+    QString error;
+    QVERIFY(window.openScene(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), &error));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.select(4);
+    window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click();
+    QVERIFY(window.isWindowModified());
+
+    // Answers the question that closing asks, once it is on screen.
+    auto answer = [](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->button(button)->click();
+        });
+    };
+    answer(QMessageBox::Cancel);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    answer(QMessageBox::Discard);
+    QVERIFY(window.close());
 }
 
 void tst_editor::errorPaths_data()
