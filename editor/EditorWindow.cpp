@@ -129,8 +129,7 @@ void EditorWindow::showPanel(tsObject* object)
     delete currentPanel;
     shownObject = object;
     if (object) {
-        auto* classInfo = const_cast<tsClassInfo*>(object->getClassInfo());
-        currentPanel = module.create(classInfo, this, currentEditor.get());
+        currentPanel = module.create(object->getClassInfo(), this, currentEditor.get());
     }
     noPanel->setVisible(!currentPanel);
     noPanel->setText(object ? tr("No custom view for this class") : QString());

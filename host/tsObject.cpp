@@ -4,7 +4,7 @@
 #include "tsClassInfo.h"
 #include "tsProperty.h"
 
-tsObject::tsObject(const tsClassInfo* classInfo, const char* name, tsScene* scene)
+tsObject::tsObject(tsClassInfo* classInfo, const char* name, tsScene* scene)
     : guBase(name), classInfo(classInfo), scene(scene), blockStart(classInfo->getCalls().size() + 1, 0)
 {
 }

@@ -17,10 +17,11 @@ class tsScene;
 class TSHOST_EXPORT tsObject : public guBase
 {
 public:
-    tsObject(const tsClassInfo* classInfo, const char* name, tsScene* scene);
+    tsObject(tsClassInfo* classInfo, const char* name, tsScene* scene);
     ~tsObject() override;
 
-    const tsClassInfo* getClassInfo() const { return classInfo; }
+    // The class, as a host object: what the custom-view factory is given.
+    tsClassInfo* getClassInfo() const { return classInfo; }
     tsScene* getScene() const { return scene; }
     // "Class::Name", the text by which references name this object.
     QByteArray refText() const;
@@ -44,7 +45,7 @@ public:
     bool removeProperty(tsProperty* property);
 
 private:
-    const tsClassInfo* classInfo;
+    tsClassInfo* classInfo;
     tsScene* scene;
     // The entries of call i of the class are properties[blockStart[i]]
     // to properties[blockStart[i + 1] - 1].

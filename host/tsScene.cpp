@@ -276,7 +276,7 @@ bool tsScene::parse(const QByteArray& json, const QString& source, Content* cont
             *error = QStringLiteral("%1: every object needs a class and a name").arg(source);
             return false;
         }
-        const tsClassInfo* info = content->findClass(className.toUtf8());
+        tsClassInfo* info = content->findClass(className.toUtf8());
         if (!info) {
             *error = QStringLiteral("%1: unknown class %2").arg(where, quoted(className));
             return false;
@@ -404,7 +404,7 @@ tsObject* tsScene::findObject(const char* name) const
     return nullptr;
 }
 
-const tsClassInfo* tsScene::findClass(const char* name) const
+tsClassInfo* tsScene::findClass(const char* name) const
 {
     if (!name)
         return nullptr;
@@ -445,7 +445,7 @@ tsObject* tsScene::resolveRef(const QByteArray& ref) const
 
 tsObject* tsScene::createObject(const char* className, const char* name)
 {
-    const tsClassInfo* info = findClass(className);
+    tsClassInfo* info = findClass(className);
     if (!info || !name || !*name || findObject(name))
         return nullptr;
     auto object = std::make_unique<tsObject>(info, name, this);

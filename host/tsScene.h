@@ -32,7 +32,7 @@ public:
     QByteArray toJson() const;
 
     tsObject* findObject(const char* name) const;
-    const tsClassInfo* findClass(const char* name) const;
+    tsClassInfo* findClass(const char* name) const;
     int getNumObjects() const { return int(objects.size()); }
     tsObject* getObject(int index) const;
     std::vector<tsObject*> objectsOfClass(const char* className) const;

@@ -3,6 +3,7 @@
 #include "guBase.h"
 #include "tessoraWindow.h"
 #include "tsCustomView.h"
+#include "tsObject.h"
 #include "tsScene.h"
 #include "tsToolBasedEditor.h"
 
@@ -25,6 +26,7 @@ private slots:
     void factory_data();
     void factory();
     void nullClassGivesNull();
+    void takesTheClassOfAnObject();
 
 private:
     // Kept loaded to the end of the process, so that leak reports can name
@@ -120,6 +122,21 @@ void tst_entrypoints::nullClassGivesNull()
     QVERIFY(!create(nullptr, &window, nullptr));
     guBase nameless(nullptr);
     QVERIFY(!create(&nameless, &window, nullptr));
+}
+
+void tst_entrypoints::takesTheClassOfAnObject()
+{
+    tsScene scene;
+    QString error;
+    QVERIFY(scene.loadJson(R"({ "objects": [ { "class": "Overlay2DText", "name": "T" } ] })", &error));
+    tessoraWindow window;
+    tsToolBasedEditor editor(&scene);
+    std::unique_ptr<tsCustomView> view(create(scene.findObject("T")->getClassInfo(), &window, &editor));
+    QVERIFY(view);
+    view->update(scene.findObject("T"), nullptr);
+    QCOMPARE(view->getObject(), scene.findObject("T"));
+    std::unique_ptr<tsCustomView> fromClass(create(scene.findClass("OverlayPointToPoint"), &window, &editor));
+    QVERIFY(fromClass);
 }
 
 QTEST_MAIN(tst_entrypoints)
