@@ -2,13 +2,13 @@
 #pragma once
 
 #include "guBase.h"
+#include "tsClassInfo.h"
 
 #include <QByteArray>
 
 #include <memory>
 #include <vector>
 
-class tsClassInfo;
 class tsProperty;
 class tsScene;
 

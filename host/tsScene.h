@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "tsClassInfo.h"
 #include "tshost_global.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-class tsClassInfo;
 class tsObject;
 
 // The classes and objects being edited, and their scene file. The built-in
