@@ -22,6 +22,8 @@
 
 #include <malloc.h>
 
+#include <chrono>
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -87,6 +89,25 @@ void panelOpen(benchmark::State& state, const char* className)
         delete session().open(className);
 }
 
+// The bare form and the panel in turn, each timed on its own, so that both
+// see the same state of a noisy machine; the ratio is the target's.
+template <class Form>
+void openAgainstForm(benchmark::State& state, const char* className)
+{
+    using clock = std::chrono::steady_clock;
+    clock::duration form{};
+    clock::duration open{};
+    for (auto _ : state) {
+        const auto start = clock::now();
+        delete new Form(nullptr, nullptr, {});
+        const auto formDone = clock::now();
+        delete session().open(className);
+        open += clock::now() - formDone;
+        form += formDone - start;
+    }
+    state.counters["ratio"] = double(open.count()) / double(form.count());
+}
+
 void panelRefresh(benchmark::State& state, const char* className)
 {
     std::unique_ptr<tsCustomView> panel(session().open(className));
@@ -127,11 +148,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const double ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-            if (run.run_type == Run::RT_Iteration && !nanoseconds.count(run.run_name.str()))
-                nanoseconds[run.run_name.str()] = ns;
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                nanoseconds[run.run_name.str()] = ns;
+            const bool take = (run.run_type == Run::RT_Iteration && !nanoseconds.count(run.run_name.str()))
+                || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median");
+            if (!take)
+                continue;
+            nanoseconds[run.run_name.str()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            const auto ratio = run.counters.find("ratio");
+            if (ratio != run.counters.end())
+                ratios[run.run_name.str()] = ratio->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -140,9 +164,15 @@ public:
         const auto it = nanoseconds.find(name);
         return it == nanoseconds.end() ? 0.0 : it->second;
     }
+    double ratio(const std::string& name) const
+    {
+        const auto it = ratios.find(name);
+        return it == ratios.end() ? 0.0 : it->second;
+    }
 
 private:
     std::map<std::string, double> nanoseconds;
+    std::map<std::string, double> ratios;
 };
 
 long heapOfOnePanel(const char* className)
@@ -170,6 +200,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("form/Overlay2DLineStrip", bareForm<krOverlay2DLineStripForm>);
     benchmark::RegisterBenchmark("form/Overlay2DText", bareForm<krOverlay2DTextForm>);
     benchmark::RegisterBenchmark("form/OverlayPointToPoint", bareForm<krOverlayPointToPointForm>);
+    benchmark::RegisterBenchmark("open_vs_form/Overlay2DImage", openAgainstForm<krOverlay2DImageForm>, classNames[0]);
+    benchmark::RegisterBenchmark("open_vs_form/Overlay2DLineStrip", openAgainstForm<krOverlay2DLineStripForm>, classNames[1]);
+    benchmark::RegisterBenchmark("open_vs_form/Overlay2DText", openAgainstForm<krOverlay2DTextForm>, classNames[2]);
+    benchmark::RegisterBenchmark("open_vs_form/OverlayPointToPoint", openAgainstForm<krOverlayPointToPointForm>, classNames[3]);
     for (const char* name : classNames) {
         benchmark::RegisterBenchmark((std::string("open/") + name).c_str(), panelOpen, name);
         benchmark::RegisterBenchmark((std::string("refresh/") + name).c_str(), panelRefresh, name);
@@ -191,7 +225,7 @@ int main(int argc, char** argv)
     std::printf("\nRatios (time per operation, medians where runs were repeated, all from this run):\n");
     for (const char* name : classNames) {
         const std::string n(name);
-        printRatio(("open / bare form, " + n).c_str(), reporter.ns("open/" + n) / reporter.ns("form/" + n), 2.0);
+        printRatio(("open / bare form, " + n).c_str(), reporter.ratio("open_vs_form/" + n), 2.0);
     }
     for (const char* name : classNames) {
         const std::string n(name);

@@ -26,12 +26,14 @@ void tsSpinBox::update(tsCustomView* v, tsProperty* property)
         return;
     const QSignalBlocker blocker(this);
     if (propVal) {
+        // Each change re-lays out the box's text: change only what differs.
         const tsPropValSchema* schema = propVal->getSchema();
-        if (schema->getMinValue().getType() == gcVariant::Int)
-            setMinimum(schema->getMinValue().getInt());
-        if (schema->getMaxValue().getType() == gcVariant::Int)
-            setMaximum(schema->getMaxValue().getInt());
-        setValue(propVal->getVariant().getInt());
+        const int low = schema->getMinValue().getType() == gcVariant::Int ? schema->getMinValue().getInt() : minimum();
+        const int high = schema->getMaxValue().getType() == gcVariant::Int ? schema->getMaxValue().getInt() : maximum();
+        if (low != minimum() || high != maximum())
+            setRange(low, high);
+        if (value() != propVal->getVariant().getInt())
+            setValue(propVal->getVariant().getInt());
     } else {
         clear();
     }
