@@ -171,6 +171,26 @@ QJsonObject classToJson(const tsClassInfo& info)
     return o;
 }
 
+// Names and values are C strings to the runtime: a NUL inside one would cut
+// it short without a word.
+bool holdsNul(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString().contains(QChar(0));
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::any_of(array.begin(), array.end(), [](const QJsonValue& v) { return holdsNul(v); });
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key().contains(QChar(0)) || holdsNul(it.value()))
+                return true;
+        }
+    }
+    return false;
+}
+
 QString syntaxError(const QByteArray& json, const QJsonParseError& err, const QString& source)
 {
     const QByteArray before = json.left(err.offset);
@@ -242,6 +262,10 @@ bool tsScene::parse(const QByteArray& json, const QString& source, Content* cont
     if (!doc.isObject() || !(classList.isArray() || classList.isUndefined())
         || !(objectList.isArray() || objectList.isUndefined())) {
         *error = QStringLiteral("%1: not a scene file: expected an object with \"classes\" and \"objects\" lists").arg(source);
+        return false;
+    }
+    if (holdsNul(root)) {
+        *error = QStringLiteral("%1: a text holds a NUL character").arg(source);
         return false;
     }
 

@@ -98,6 +98,8 @@ void tst_scene::badFilesAreRefusedWhole_data()
                                   << "bad.json: object \"A\", call \"setTrackingTarget\": \"Transform::Gone\" names no object of that class";
     QTest::newRow("call twice") << QByteArray(R"({"objects":[{"class":"Channel","name":"A","calls":[["setEnable","true"],["setEnable","false"]]}]})")
                                 << "bad.json: object \"A\", call \"setEnable\": the call is given twice";
+    QTest::newRow("NUL in a text") << QByteArray(R"({"objects":[{"class":"Channel","name":"A\u0000B"}]})")
+                                   << "bad.json: a text holds a NUL character";
     QTest::newRow("bad class type") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","args":[{"type":"quaternion"}]}]}]})")
                                     << "bad.json: class \"P\", call \"setX\": unknown type \"quaternion\"";
 }
