@@ -81,6 +81,10 @@ bool parseArg(const QJsonValue& value, tsPropValSchema* out, QString* why)
     for (const QJsonValue& v : o.value(QLatin1String("values")).toArray())
         values.append(v.toString().toUtf8());
     schema.setEnumValues(values);
+    if (type == tsPropValSchema::EnumType && values.isEmpty()) {
+        *why = QStringLiteral("an enumeration needs its values");
+        return false;
+    }
     if (!min.isNull() && !schema.setMinText(min)) {
         *why = QStringLiteral("minimum %1 is not a value of type %2").arg(quoted(QString::fromUtf8(min)), QLatin1String(tsPropValSchema::valueTypeName(type)));
         return false;
