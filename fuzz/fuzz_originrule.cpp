@@ -4,6 +4,7 @@
 // read below 0 (as strtod reads them in the C locale) become "0", and the
 // host hears of it once if any changed.
 #include "fuzzInput.h"
+#include "fuzzWidgets.h"
 #include "krCustomViewFactory.h"
 #include "krOriginRule.h"
 #include "tessoraWindow.h"
@@ -14,7 +15,6 @@
 #include "tsScene.h"
 #include "tsToolBasedEditor.h"
 
-#include <QApplication>
 
 #include <clocale>
 #include <cstdio>
@@ -55,9 +55,7 @@ QByteArray textOf(const tsObject* o, int index)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(*argc, *argv);
-    return 0;
+    return fuzzStartWidgets(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

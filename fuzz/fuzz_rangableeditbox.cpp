@@ -6,6 +6,7 @@
 // last typed text was not taken (accepted and written) and the box has not
 // lost focus since.
 #include "fuzzInput.h"
+#include "fuzzWidgets.h"
 #include "tessoraWindow.h"
 #include "tsCustomView.h"
 #include "tsObject.h"
@@ -14,7 +15,6 @@
 #include "tsScene.h"
 #include "tsToolBasedEditor.h"
 
-#include <QApplication>
 #include <QDoubleValidator>
 #include <QFocusEvent>
 #include <QIntValidator>
@@ -80,9 +80,7 @@ gcVariant bound(fuzzInput& in)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(*argc, *argv);
-    return 0;
+    return fuzzStartWidgets(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
