@@ -51,5 +51,4 @@ void tessoraWindow::setBannerColors(const QColor& first, const QColor& second, c
 {
     bannerColors = { first, second, third };
     banner->update();
-    emit bannerColorsChanged();
 }

@@ -21,9 +21,6 @@ public:
     // invalid colours before any call.
     const std::array<QColor, 3>& getBannerColors() const { return bannerColors; }
 
-signals:
-    void bannerColorsChanged();
-
 private:
     std::array<QColor, 3> bannerColors;
     QWidget* banner;
