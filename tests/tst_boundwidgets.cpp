@@ -309,7 +309,7 @@ void tst_boundwidgets::placeholderIsReplaced()
     auto* first = new QCheckBox(QStringLiteral("Italic"), frame);
     first->setObjectName(QStringLiteral("ItalicCheckBox"));
     first->setGeometry(320, 50, 50, 20);
-    auto* above = new QLabel(frame);
+    new QLabel(frame); // a later sibling: the bound widget must go below it, where the placeholder was
     QPointer<QCheckBox> placeholder(first);
     auto* box = new tsCheckBox(first, "krOverlay2DText", "setFontTypeItalic", nullptr, nullptr);
     QVERIFY(placeholder.isNull());
@@ -319,7 +319,6 @@ void tst_boundwidgets::placeholderIsReplaced()
     QCOMPARE(box->text(), QStringLiteral("Italic"));
     QCOMPARE(frame->children().indexOf(box), 0); // its place in the stacking order
     QCOMPARE(box->getWidget(), static_cast<QWidget*>(box));
-    Q_UNUSED(above);
 }
 
 void tst_boundwidgets::wheelNeedsFocus()

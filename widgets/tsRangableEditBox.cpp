@@ -27,6 +27,13 @@ double highBound(const gcVariant& v, double highest)
     return v.getType() == gcVariant::None ? highest : v.getDouble();
 }
 
+// The component a box edits: 0 x, 1 y, 2 z.
+template <typename T>
+T& axis(guVec3<T>& v, int component)
+{
+    return component == 0 ? v.x : component == 1 ? v.y : v.z;
+}
+
 } // namespace
 
 tsRangableEditBox::tsRangableEditBox(QWidget* parent, const char* name)
@@ -157,15 +164,13 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
     if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))
         show();
     tsCustomWidget::update(v, property);
-    if (!validator() && propVal) {
-        if (minimum.getType() == gcVariant::None)
-            minimum = propVal->getSchema()->getMinValue();
-        if (maximum.getType() == gcVariant::None)
-            maximum = propVal->getSchema()->getMaxValue();
-        installValidator();
-    }
-    if (propVal)
+    if (propVal) {
+        // Fills the bounds still unset from the schema, which the first
+        // validator then takes.
         updateTips();
+        if (!validator())
+            installValidator();
+    }
     if (!key.isNull()) {
         propVal = nullptr;
         const tsObject* o = view ? view->getObject() : nullptr;
@@ -191,13 +196,13 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
             } else if (value.getType() == gcVariant::Vec3d) {
                 if (!value.getVec3d())
                     value.setVec3d({});
-                const guVec3d& vec = *value.getVec3d();
-                setText(krNumberText::formatG(component == 0 ? vec.x : component == 1 ? vec.y : vec.z, 12));
+                guVec3d vec = *value.getVec3d();
+                setText(krNumberText::formatG(axis(vec, component), 12));
             } else if (value.getType() == gcVariant::Vec3f) {
                 if (!value.getVec3f())
                     value.setVec3f({});
-                const guVec3f& vec = *value.getVec3f();
-                setText(krNumberText::formatG(component == 0 ? vec.x : component == 1 ? vec.y : vec.z));
+                guVec3f vec = *value.getVec3f();
+                setText(krNumberText::formatG(axis(vec, component)));
             }
         }
         setEnabled(!tsCustomWidget::isReadOnly());
@@ -234,11 +239,11 @@ void tsRangableEditBox::changedSlot()
     const double typed = krNumberText::atof(text().toLatin1().constData());
     if (value.getType() == gcVariant::Vec3d) {
         guVec3d vec = value.getVec3d() ? *value.getVec3d() : guVec3d{};
-        (component == 0 ? vec.x : component == 1 ? vec.y : vec.z) = typed;
+        axis(vec, component) = typed;
         value.setVec3d(vec);
     } else if (value.getType() == gcVariant::Vec3f) {
         guVec3f vec = value.getVec3f() ? *value.getVec3f() : guVec3f{};
-        (component == 0 ? vec.x : component == 1 ? vec.y : vec.z) = float(typed);
+        axis(vec, component) = float(typed);
         value.setVec3f(vec);
     } else {
         return;
