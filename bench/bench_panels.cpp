@@ -4,10 +4,6 @@
 // keystroke in an origin edit box, and line strips of 10 to 10,000 points.
 // After the runs it prints the ratios and the heap one open panel holds.
 #include "krCustomViewFactory.h"
-#include "krOverlay2DImageForm.h"
-#include "krOverlay2DLineStripForm.h"
-#include "krOverlay2DTextForm.h"
-#include "krOverlayPointToPointForm.h"
 #include "tessoraWindow.h"
 #include "tsClassInfo.h"
 #include "tsCustomView.h"
@@ -76,11 +72,18 @@ Session& session()
     return *shared;
 }
 
-template <class Form>
-void bareForm(benchmark::State& state)
+// The class of the form that a panel embeds, made on its own as a bare form.
+const QMetaObject* formClass(const char* className)
 {
+    std::unique_ptr<tsCustomView> panel(session().open(className));
+    return panel->viewport()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)->metaObject();
+}
+
+void bareForm(benchmark::State& state, const char* className)
+{
+    const QMetaObject* form = formClass(className);
     for (auto _ : state)
-        delete new Form(nullptr, nullptr, {});
+        delete form->newInstance();
 }
 
 void panelOpen(benchmark::State& state, const char* className)
@@ -91,15 +94,15 @@ void panelOpen(benchmark::State& state, const char* className)
 
 // The bare form and the panel in turn, each timed on its own, so that both
 // see the same state of a noisy machine; the ratio is the target's.
-template <class Form>
 void openAgainstForm(benchmark::State& state, const char* className)
 {
+    const QMetaObject* formMeta = formClass(className);
     using clock = std::chrono::steady_clock;
     clock::duration form{};
     clock::duration open{};
     for (auto _ : state) {
         const auto start = clock::now();
-        delete new Form(nullptr, nullptr, {});
+        delete formMeta->newInstance();
         const auto formDone = clock::now();
         delete session().open(className);
         open += clock::now() - formDone;
@@ -196,15 +199,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
 
-    benchmark::RegisterBenchmark("form/Overlay2DImage", bareForm<krOverlay2DImageForm>);
-    benchmark::RegisterBenchmark("form/Overlay2DLineStrip", bareForm<krOverlay2DLineStripForm>);
-    benchmark::RegisterBenchmark("form/Overlay2DText", bareForm<krOverlay2DTextForm>);
-    benchmark::RegisterBenchmark("form/OverlayPointToPoint", bareForm<krOverlayPointToPointForm>);
-    benchmark::RegisterBenchmark("open_vs_form/Overlay2DImage", openAgainstForm<krOverlay2DImageForm>, classNames[0]);
-    benchmark::RegisterBenchmark("open_vs_form/Overlay2DLineStrip", openAgainstForm<krOverlay2DLineStripForm>, classNames[1]);
-    benchmark::RegisterBenchmark("open_vs_form/Overlay2DText", openAgainstForm<krOverlay2DTextForm>, classNames[2]);
-    benchmark::RegisterBenchmark("open_vs_form/OverlayPointToPoint", openAgainstForm<krOverlayPointToPointForm>, classNames[3]);
     for (const char* name : classNames) {
+        benchmark::RegisterBenchmark((std::string("form/") + name).c_str(), bareForm, name);
+        benchmark::RegisterBenchmark((std::string("open_vs_form/") + name).c_str(), openAgainstForm, name);
         benchmark::RegisterBenchmark((std::string("open/") + name).c_str(), panelOpen, name);
         benchmark::RegisterBenchmark((std::string("refresh/") + name).c_str(), panelRefresh, name);
     }

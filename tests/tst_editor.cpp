@@ -3,7 +3,7 @@
 // saved and read back; the program's error paths, screenshots and language.
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
-#include "krOverlay2DTextForm.h"
+#include "krCustomViewFactory.h"
 #include "tsCheckBox.h"
 #include "tsObject.h"
 #include "tsProperty.h"
@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QListWidget>
 #include <QMessageBox>
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -253,15 +256,18 @@ void tst_editor::germanTexts()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(KROVERLAY_QM_DIR "/kroverlay_de.qm")));
     QApplication::installTranslator(&translator);
-    krOverlay2DTextForm form;
-    QCOMPARE(form.EnabledCheckBox->text(), QStringLiteral("Aktiv"));
-    QCOMPARE(form.TrackedObjectLabel->text(), QStringLiteral("Verfolgtes Objekt:"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Formular1"));
+    tsScene scene;
+    std::unique_ptr<tsCustomView> panel(krCustomViewFactory::create(scene.findClass("Overlay2DText"), nullptr, nullptr));
+    QWidget* form = panel->viewport()->findChild<QWidget*>(QStringLiteral("krOverlay2DTextForm"));
+    auto text = [form](const char* name) { return form->findChild<QWidget*>(QLatin1String(name))->property("text"); };
+    QCOMPARE(text("EnabledCheckBox"), QStringLiteral("Aktiv"));
+    QCOMPARE(text("TrackedObjectLabel"), QStringLiteral("Verfolgtes Objekt:"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Formular1"));
     QApplication::removeTranslator(&translator);
-    form.XOffsetMinLabel->setText(QStringLiteral("0"));
-    QVERIFY(QMetaObject::invokeMethod(&form, "languageChange"));
-    QCOMPARE(form.EnabledCheckBox->text(), QStringLiteral("Enable"));
-    QCOMPARE(form.XOffsetMinLabel->text(), QStringLiteral("-1"));
+    form->findChild<QLabel*>(QStringLiteral("XOffsetMinLabel"))->setText(QStringLiteral("0"));
+    QVERIFY(QMetaObject::invokeMethod(form, "languageChange"));
+    QCOMPARE(text("EnabledCheckBox"), QStringLiteral("Enable"));
+    QCOMPARE(text("XOffsetMinLabel"), QStringLiteral("-1"));
 }
 
 void tst_editor::lupdateFindsTheFormContexts()

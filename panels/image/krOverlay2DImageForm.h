@@ -11,7 +11,7 @@ class krOverlay2DImageForm : public QWidget, public Ui::krOverlay2DImageForm
 {
     Q_OBJECT
 public:
-    explicit krOverlay2DImageForm(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    Q_INVOKABLE explicit krOverlay2DImageForm(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
 protected slots:
     // Sets every visible text again, in the current language.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "krOverlay2DImageImpl.h"
 
+#include "krOverlay2DImageForm.h"
+
 namespace {
 
 using F = krOverlay2DImageForm;
@@ -62,3 +64,6 @@ void krOverlay2DImageImpl::doTargetActivated()
 {
     targetActivated();
 }
+
+// The panel's meta-object code needs the complete form, so it is compiled here.
+#include "moc_krOverlay2DImageImpl.cpp"

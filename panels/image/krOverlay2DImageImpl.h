@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "krOverlay2DImageForm.h"
 #include "krTrackedOverlayPanel.h"
+
+// The form is the panel's own: users of the panel need only its name.
+class krOverlay2DImageForm;
 
 // The panel of a 2D image overlay: tracked object, channels, origin, scale,
 // the image files it cycles through with their timing, and blinking. The

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "krOverlay2DLineStripImpl.h"
 
+#include "krOverlay2DLineStripForm.h"
+
 namespace {
 
 using F = krOverlay2DLineStripForm;
@@ -35,3 +37,6 @@ krOverlay2DLineStripImpl::krOverlay2DLineStripImpl(tessoraWindow* window, tsTool
     bind(bindings);
     addTabStops({ &F::TrackedObjectRef, &F::ChannelsRefs, &F::EnabledCheckBox, &F::PointsArray, &F::BlinkingCheckBox });
 }
+
+// The panel's meta-object code needs the complete form, so it is compiled here.
+#include "moc_krOverlay2DLineStripImpl.cpp"

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "krOverlay2DLineStripForm.h"
 #include "krOverlayPanel.h"
+
+// The form is the panel's own: users of the panel need only its name.
+class krOverlay2DLineStripForm;
 
 // The panel of a 2D line strip overlay: its tracked object, channels, the
 // table of X/Y points, colour and blinking. The tracked object is a plain

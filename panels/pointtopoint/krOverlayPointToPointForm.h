@@ -11,7 +11,7 @@ class krOverlayPointToPointForm : public QWidget, public Ui::krOverlayPointToPoi
 {
     Q_OBJECT
 public:
-    explicit krOverlayPointToPointForm(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    Q_INVOKABLE explicit krOverlayPointToPointForm(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
 protected slots:
     // Sets every visible text again, in the current language.

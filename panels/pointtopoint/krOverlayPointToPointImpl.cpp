@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "krOverlayPointToPointImpl.h"
 
+#include "krOverlayPointToPointForm.h"
+
 namespace {
 
 using F = krOverlayPointToPointForm;
@@ -32,3 +34,6 @@ krOverlayPointToPointImpl::krOverlayPointToPointImpl(tessoraWindow* window, tsTo
     addTabStops({ &F::ChannelsRefs, &F::EnabledCheckBox, &F::Object1Ref, &F::Object2Ref, &F::ShowDistanceCheckBox,
                   &F::BlinkingCheckBox });
 }
+
+// The panel's meta-object code needs the complete form, so it is compiled here.
+#include "moc_krOverlayPointToPointImpl.cpp"

@@ -11,7 +11,7 @@ class krOverlay2DTextForm : public QWidget, public Ui::krOverlay2DTextForm
 {
     Q_OBJECT
 public:
-    explicit krOverlay2DTextForm(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    Q_INVOKABLE explicit krOverlay2DTextForm(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
 protected slots:
     // Sets every visible text again, in the current language.

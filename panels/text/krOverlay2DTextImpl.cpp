@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "krOverlay2DTextImpl.h"
 
+#include "krOverlay2DTextForm.h"
+
 namespace {
 
 using F = krOverlay2DTextForm;
@@ -62,3 +64,6 @@ void krOverlay2DTextImpl::doTargetActivated()
 {
     targetActivated();
 }
+
+// The panel's meta-object code needs the complete form, so it is compiled here.
+#include "moc_krOverlay2DTextImpl.cpp"

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "krOverlay2DTextForm.h"
 #include "krTrackedOverlayPanel.h"
+
+// The form is the panel's own: users of the panel need only its name.
+class krOverlay2DTextForm;
 
 // The panel of a 2D text overlay: tracked object, channels, origin, the
 // string with its font, height and italic flag, blinking and colour. The
