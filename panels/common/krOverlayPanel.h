@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "krAccessibleCaption.h"
 #include "krBinding.h"
 #include "krResizeRule.h"
 #include "tessoraWindow.h"
@@ -60,7 +61,11 @@ protected:
     {
         for (size_t i = first; i < last && i < N; ++i) {
             const Row& row = rows[i];
-            widgetList.append(bindRow(row));
+            QWidget* placeholder = std::visit([this](auto member) -> QWidget* { return form->*member; }, row.widget);
+            const krAccessibleCaption caption = krAccessibleCaption::of(placeholder);
+            tsCustomWidget* bound = bindRow(row);
+            caption.moveTo(bound->getWidget());
+            widgetList.append(bound);
             if (row.entryCount) {
                 auto* list = static_cast<tsDropList*>(form->*std::get<QComboBox* Form::*>(row.widget));
                 for (int e = 0; e < row.entryCount; ++e)

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader reads of a panel: every editable widget has a name of
+// its own, in English and in German, and a description that follows its
+// tooltip as the range changes.
+#include "krCustomViewFactory.h"
+#include "tsLabel.h"
+#include "tsSingleRef.h"
+#include "tstSceneFixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTranslator>
+
+namespace {
+
+struct Panel
+{
+    explicit Panel(const char* className, const QByteArray& calls = QByteArray())
+        : fixture(className, calls)
+        , view(krCustomViewFactory::create(fixture.object->getClassInfo(), &fixture.window, &fixture.editor))
+    {
+        view->update(fixture.object, nullptr);
+    }
+    template <class W = QWidget>
+    W* widget(const char* name) const
+    {
+        return view->findChild<W*>(QLatin1String(name));
+    }
+    tstSceneFixture fixture;
+    std::unique_ptr<tsCustomView> view;
+};
+
+QString accessible(QWidget* w, QAccessible::Text t)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(t) : QString();
+}
+
+const char* const panels[] = { "Overlay2DImage", "Overlay2DLineStrip", "Overlay2DText", "OverlayPointToPoint" };
+
+} // namespace
+
+class tst_accessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QApplication::removeTranslator(&german); }
+
+    void everyEditableWidgetHasItsOwnName_data();
+    void everyEditableWidgetHasItsOwnName();
+    void captionsAreBuddies();
+    void originDescriptionFollowsTheTrackedObject_data();
+    void originDescriptionFollowsTheTrackedObject();
+    void descriptionOfAnErrorTip();
+
+private:
+    QTranslator german;
+};
+
+void tst_accessibility::everyEditableWidgetHasItsOwnName_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<bool>("inGerman");
+    for (const char* name : panels) {
+        QTest::addRow("%s, English", name) << QByteArray(name) << false;
+        QTest::addRow("%s, German", name) << QByteArray(name) << true;
+    }
+}
+
+void tst_accessibility::everyEditableWidgetHasItsOwnName()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(bool, inGerman);
+    if (inGerman) {
+        QVERIFY(german.load(QStringLiteral(KROVERLAY_QM_DIR "/kroverlay_de.qm")));
+        QApplication::installTranslator(&german);
+    }
+    Panel p(className.constData());
+    const tsWidgetList& list = p.view->getWidgetList();
+    QSet<QString> names;
+    int editable = 0;
+    for (int i = 0; i < list.count(); ++i) {
+        QWidget* w = list.at(i)->getWidget();
+        if (qobject_cast<tsLabel*>(w))
+            continue;
+        ++editable;
+        const QString name = accessible(w, QAccessible::Name);
+        const QByteArray where = w->objectName().toLatin1() + ": \"" + name.toUtf8() + '"';
+        QVERIFY2(!name.isEmpty(), where.constData());
+        QVERIFY2(!names.contains(name), ("named twice, " + where).constData());
+        names.insert(name);
+        // A German panel reads German names.
+        if (inGerman && w->objectName() == QLatin1String("ChannelsRefs"))
+            QCOMPARE(name, QStringLiteral("Kanäle"));
+        if (inGerman && w->objectName() == QLatin1String("XOffsetEdit"))
+            QCOMPARE(name, QStringLiteral("Ursprung X"));
+    }
+    QVERIFY(editable > 0);
+}
+
+void tst_accessibility::captionsAreBuddies()
+{
+    // A bound widget that replaced its placeholder is its caption's buddy.
+    Panel image("Overlay2DImage");
+    QCOMPARE(image.widget<QLabel>("FadeInTimeLabel")->buddy(), image.widget("FadeInTimeEdit"));
+    QCOMPARE(image.widget<QLabel>("DisplayEachImageLabel")->buddy(), image.widget("DisplayEachImageEdit"));
+    Panel text("Overlay2DText");
+    QCOMPARE(text.widget<QLabel>("FontLabel")->buddy(), text.widget("FontComboBox"));
+    QCOMPARE(text.widget<QLabel>("FontHeightLabel")->buddy(), text.widget("FontHeightSpinBox"));
+    QCOMPARE(text.widget<QLabel>("TrackedObjectLabel")->buddy(), text.widget("TrackedObjectRef"));
+    QCOMPARE(accessible(text.widget("XOffsetEdit"), QAccessible::Name), QStringLiteral("Origin X"));
+}
+
+void tst_accessibility::originDescriptionFollowsTheTrackedObject_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::newRow("image") << QByteArray("Overlay2DImage");
+    QTest::newRow("text") << QByteArray("Overlay2DText");
+}
+
+void tst_accessibility::originDescriptionFollowsTheTrackedObject()
+{
+    QFETCH(QByteArray, className);
+    Panel p(className.constData(), R"(["setTrackingTarget", "Transform::Ball"])");
+    QLineEdit* x = p.widget<QLineEdit>("XOffsetEdit");
+    const QString tracked = accessible(x, QAccessible::Description);
+    QVERIFY2(tracked.contains(QLatin1String("-1")), qPrintable(tracked));
+    QCOMPARE(tracked, x->toolTip());
+
+    auto* ref = p.widget<tsSingleRef>("TrackedObjectRef");
+    ref->setCurrentIndex(0);
+    emit ref->activated(0);
+    const QString untracked = accessible(x, QAccessible::Description);
+    QVERIFY2(!untracked.contains(QLatin1String("-1")), qPrintable(untracked));
+    QCOMPARE(untracked, x->toolTip());
+}
+
+void tst_accessibility::descriptionOfAnErrorTip()
+{
+    Panel p("Overlay2DText");
+    QLineEdit* x = p.widget<QLineEdit>("XOffsetEdit");
+    x->setFocus();
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("7"));
+    QCOMPARE(x->palette().color(QPalette::Text), QColor(Qt::red));
+    const QString description = accessible(x, QAccessible::Description);
+    QVERIFY2(description.startsWith(QLatin1String("This value is out of range.")), qPrintable(description));
+}
+
+QTEST_MAIN(tst_accessibility)
+#include "tst_accessibility.moc"
