@@ -155,14 +155,8 @@ void tsRangableEditBox::setTextColor(const QColor& color)
 
 void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
 {
-    if (hidden) {
-        hide();
+    if (!applyHidden())
         return;
-    }
-    // Shown: a box that shows with its form is left to do so (showing it
-    // now would polish it long before it is seen); a hidden one is shown.
-    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))
-        show();
     tsCustomWidget::update(v, property);
     if (propVal) {
         // Fills the bounds still unset from the schema, which the first
@@ -172,16 +166,9 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
             installValidator();
     }
     if (!key.isNull()) {
-        propVal = nullptr;
         const tsObject* o = view ? view->getObject() : nullptr;
-        for (int i = 0; o && i < o->getNumProperties(); ++i) {
-            const tsProperty* p = o->getProperty(i);
-            guString text;
-            if (apiCall.compare(p->getName()) && p->getPropVal(0) && key.compare(p->getPropVal(0)->getValue(text))) {
-                propVal = p->findPropVal(apiArg);
-                break;
-            }
-        }
+        const tsProperty* p = o ? o->findEntry(apiCall, key) : nullptr;
+        propVal = p ? p->findPropVal(apiArg) : nullptr;
     }
     if (!propVal || disabled) {
         setEnabled(false);
