@@ -33,7 +33,6 @@ public:
     const char* getApiArg() const { return apiArg.c_pstr(); }
     const char* getKey() const { return key.c_pstr(); }
     tsPropVal* getPropVal() const { return propVal; }
-    tsCustomView* getView() const { return view; }
     QWidget* getWidget() const { return widget; }
 
     // True when the bound value must not be edited.
