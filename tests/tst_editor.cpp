@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QProcess>
 #include <QTableWidget>
@@ -253,6 +254,8 @@ void tst_editor::germanTexts()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(KROVERLAY_QM_DIR "/kroverlay_de.qm")));
     QApplication::installTranslator(&translator);
+    // Taken out again however the test ends, so that no later test sees German.
+    const auto uninstall = qScopeGuard([&translator] { QApplication::removeTranslator(&translator); });
     krOverlay2DTextForm form;
     QCOMPARE(form.EnabledCheckBox->text(), QStringLiteral("Aktiv"));
     QCOMPARE(form.TrackedObjectLabel->text(), QStringLiteral("Verfolgtes Objekt:"));
