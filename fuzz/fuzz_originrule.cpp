@@ -3,7 +3,7 @@
 // written while an object is tracked; otherwise exactly the components that
 // read below 0 (as strtod reads them in the C locale) become "0", and the
 // host hears of it once if any changed.
-#include "fuzzInput.h"
+#include "fuzzText.h"
 #include "fuzzWidgets.h"
 #include "krCustomViewFactory.h"
 #include "krOriginRule.h"
@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzInput in(data, size);
-    const char* className = in.byte() % 2 ? "Overlay2DText" : "Overlay2DImage";
+    FuzzedDataProvider in(data, size);
+    const char* className = in.ConsumeBool() ? "Overlay2DText" : "Overlay2DImage";
     tsScene s;
     QString error;
     if (!s.loadJson(scene(className), &error))
@@ -72,10 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<tsCustomView> panel(krCustomViewFactory::create(object->getClassInfo(), &window, &editor));
 
     const char* targets[] = { "", "Transform::", "Transform::Ball", nullptr };
-    const uint8_t pick = in.byte() % 4;
-    const QByteArray target = targets[pick] ? QByteArray(targets[pick]) : in.text("Transform:abc ");
-    const QByteArray x = in.text();
-    const QByteArray y = in.text();
+    const int pick = in.ConsumeIntegralInRange(0, 3);
+    const QByteArray target = targets[pick] ? QByteArray(targets[pick]) : fuzzText(in, "Transform:abc ");
+    const QByteArray x = fuzzText(in);
+    const QByteArray y = fuzzText(in);
     object->findProperty("setTrackingTarget")->getPropVal(0)->setValue(target.constData());
     object->findProperty("setOrigin")->getPropVal(0)->setValue(x.constData());
     object->findProperty("setOrigin")->getPropVal(1)->setValue(y.constData());

@@ -5,7 +5,7 @@
 // written while the text is not acceptable; the text is red exactly while the
 // last typed text was not taken (accepted and written) and the box has not
 // lost focus since.
-#include "fuzzInput.h"
+#include "fuzzText.h"
 #include "fuzzWidgets.h"
 #include "tessoraWindow.h"
 #include "tsCustomView.h"
@@ -62,10 +62,10 @@ bool withinRange(const tsRangableEditBox& box, const tsPropVal& value)
     return false;
 }
 
-gcVariant bound(fuzzInput& in)
+gcVariant bound(FuzzedDataProvider& in)
 {
-    const uint8_t kind = in.byte() % 4;
-    const float number = in.number();
+    const int kind = in.ConsumeIntegralInRange(0, 3);
+    const float number = in.ConsumeIntegral<int16_t>() / 1000.0f;
     gcVariant v;
     if (kind == 1)
         v.setFloat(number);
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzInput in(data, size);
+    FuzzedDataProvider in(data, size);
     tsScene s;
     QString error;
     if (!s.loadJson(scene, &error))
@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     tsToolBasedEditor editor(&s);
     View view(&window, &editor);
     const char* calls[] = { "setGain", "setDistance", "setCount" };
-    auto* box = new tsRangableEditBox(new QLineEdit(view.viewport()), "Probe", calls[in.byte() % 3], nullptr, nullptr);
+    const char* call = calls[in.ConsumeIntegralInRange(0, 2)];
+    auto* box = new tsRangableEditBox(new QLineEdit(view.viewport()), "Probe", call, nullptr, nullptr);
     view.bind(box);
     view.update(object, nullptr);
     tsPropVal* value = box->getPropVal();
@@ -112,10 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
 
     bool red = false;
-    while (!in.atEnd()) {
-        switch (in.byte() % 5) {
+    while (in.remaining_bytes() > 0) {
+        switch (in.ConsumeIntegralInRange(0, 4)) {
         case 0: { // the user types a whole new text
-            const QString text = QString::fromLatin1(in.text());
+            const QString text = QString::fromLatin1(fuzzText(in));
             if (text == box->text())
                 break;
             guString before;
@@ -145,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             red = false;
             break;
         case 4: // someone else writes the value
-            value->setValue(in.text().constData());
+            value->setValue(fuzzText(in).constData());
             break;
         }
         const QColor color = box->palette().color(QPalette::Text);

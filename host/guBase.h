@@ -11,7 +11,6 @@ public:
     virtual ~guBase();
 
     const char* getName() const { return name.c_pstr(); }
-    void setName(const char* value) { name = value; }
 
 private:
     guString name;

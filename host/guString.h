@@ -30,7 +30,7 @@ public:
 
     // printf-style formatting into the string, never past its end. The format
     // is always the caller's own literal, never outside text.
-    int sprintf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    int sprintf(const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(2, 3);
 
 private:
     bool null = true;

@@ -55,7 +55,6 @@ public:
 
     void addChild(QWidget* child, int x = 0, int y = 0);
     void setResizePolicy(ResizePolicy policy);
-    ResizePolicy resizePolicy() const { return policy; }
     void resizeContents(int width, int height);
     int contentsWidth() const { return contents.width(); }
     int contentsHeight() const { return contents.height(); }

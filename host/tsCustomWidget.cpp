@@ -6,6 +6,7 @@
 #include "tsNumberText.h"
 #include "tsObject.h"
 #include "tsProperty.h"
+#include "tsScene.h"
 
 #include <QWidget>
 
@@ -23,18 +24,7 @@ void tsCustomWidget::update(tsCustomView* v, tsProperty*)
     tsObject* o = object();
     if (!o || apiCall.isNull())
         return;
-    tsProperty* found = nullptr;
-    if (key.isNull()) {
-        found = o->findProperty(apiCall);
-    } else {
-        const int entries = o->getNumEntries(apiCall);
-        for (int i = 0; i < entries && !found; ++i) {
-            tsProperty* p = o->getEntry(apiCall, i);
-            guString text;
-            if (p->getPropVal(0) && key.compare(p->getPropVal(0)->getValue(text)))
-                found = p;
-        }
-    }
+    tsProperty* found = o->findEntry(apiCall, key);
     propVal = found ? found->findPropVal(apiArg) : nullptr;
 }
 
@@ -122,6 +112,17 @@ bool tsCustomWidget::classHasCall() const
 {
     const tsObject* o = object();
     return o && o->getClassInfo()->findCall(apiCall);
+}
+
+QList<QByteArray> tsCustomWidget::refsOfClass(const char* className) const
+{
+    QList<QByteArray> refs;
+    const tsObject* o = object();
+    if (o && o->getScene() && className) {
+        for (const tsObject* each : o->getScene()->objectsOfClass(className))
+            refs.append(each->refText());
+    }
+    return refs;
 }
 
 void tsCustomWidget::replacePlaceholder(QWidget* self, QWidget* placeholder)

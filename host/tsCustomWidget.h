@@ -4,6 +4,8 @@
 #include "guString.h"
 #include "tshost_global.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -31,7 +33,6 @@ public:
     const char* getApiArg() const { return apiArg.c_pstr(); }
     const char* getKey() const { return key.c_pstr(); }
     tsPropVal* getPropVal() const { return propVal; }
-    tsCustomView* getView() const { return view; }
     QWidget* getWidget() const { return widget; }
 
     // True when the bound value must not be edited.
@@ -69,6 +70,9 @@ protected:
     // widgets that edit repeated calls (a list of channels may be empty).
     tsObject* object() const;
     bool classHasCall() const;
+    // The references ("Class::Name") of the objects of a class in the scene
+    // of the object on show, in scene order: what the reference widgets offer.
+    QList<QByteArray> refsOfClass(const char* className) const;
     // Takes the place of a form's placeholder widget: parent, name, geometry,
     // stacking order; then deletes it.
     static void replacePlaceholder(QWidget* self, QWidget* placeholder);

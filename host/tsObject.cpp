@@ -42,6 +42,21 @@ tsProperty* tsObject::getEntry(const char* call, int index) const
     return properties[size_t(blockStart[size_t(c)] + index)].get();
 }
 
+tsProperty* tsObject::findEntry(const char* call, const char* key) const
+{
+    if (!key)
+        return findProperty(call);
+    const guString wanted(key);
+    const int entries = getNumEntries(call);
+    for (int i = 0; i < entries; ++i) {
+        tsProperty* p = getEntry(call, i);
+        guString text;
+        if (p->getPropVal(0) && wanted.compare(p->getPropVal(0)->getValue(text)))
+            return p;
+    }
+    return nullptr;
+}
+
 tsProperty* tsObject::addProperty(const char* call)
 {
     const int c = classInfo->callIndex(call);

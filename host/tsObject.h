@@ -35,6 +35,10 @@ public:
     // thousands of points.
     int getNumEntries(const char* call) const;
     tsProperty* getEntry(const char* call, int index) const;
+    // The first entry of a call whose first value reads key: how a bound
+    // widget's key picks one of several same-named properties. A null key
+    // picks the first entry.
+    tsProperty* findEntry(const char* call, const char* key) const;
 
     // A new entry of a call of the class, with initial values, placed after
     // the existing entries of that call; null for a call the class lacks or a

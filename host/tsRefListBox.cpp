@@ -4,7 +4,6 @@
 #include "tsCustomView.h"
 #include "tsObject.h"
 #include "tsProperty.h"
-#include "tsScene.h"
 
 tsRefListBox::tsRefListBox(QWidget* parent, const char* name)
     : QListWidget(parent), tsCustomWidget(this)
@@ -29,11 +28,7 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
     const bool bound = classHasCall();
     setEnabled(bound && !disabled);
 
-    QList<QByteArray> refs;
-    if (bound && object()->getScene() && !childClass.isNull()) {
-        for (const tsObject* o : object()->getScene()->objectsOfClass(childClass))
-            refs.append(o->refText());
-    }
+    const QList<QByteArray> refs = bound ? refsOfClass(childClass) : QList<QByteArray>();
     const QSignalBlocker blocker(this);
     if (refs != shownRefs) {
         clear();
@@ -51,14 +46,7 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
 tsProperty* tsRefListBox::entryNaming(const QByteArray& ref) const
 {
     const tsObject* o = object();
-    const int entries = o ? o->getNumEntries(apiCall) : 0;
-    for (int i = 0; i < entries; ++i) {
-        tsProperty* p = o->getEntry(apiCall, i);
-        guString text;
-        if (p->getPropVal(0) && ref == p->getPropVal(0)->getValue(text))
-            return p;
-    }
-    return nullptr;
+    return o ? o->findEntry(apiCall, ref.constData()) : nullptr;
 }
 
 void tsRefListBox::toggle(QListWidgetItem* item)

@@ -1,23 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tsSingleRef.h"
 
-#include "tsObject.h"
-#include "tsScene.h"
 #include "tsWheelGuard.h"
-
-namespace {
-
-QList<QByteArray> refsOfClass(const tsObject* object, const char* className)
-{
-    QList<QByteArray> refs;
-    if (object && object->getScene() && className) {
-        for (const tsObject* o : object->getScene()->objectsOfClass(className))
-            refs.append(o->refText());
-    }
-    return refs;
-}
-
-} // namespace
 
 tsSingleRef::tsSingleRef(QWidget* parent, const char* name)
     : QComboBox(parent), tsCustomWidget(this)
@@ -42,7 +26,7 @@ void tsSingleRef::update(tsCustomView* v, tsProperty* property)
     const QSignalBlocker blocker(this);
     // Rebuilt only when the objects changed: an update may come from inside
     // this box's own activation.
-    const QList<QByteArray> refs = refsOfClass(object(), childClass);
+    const QList<QByteArray> refs = refsOfClass(childClass);
     if (refs != shownRefs || count() == 0) {
         clear();
         addItem(QString(), QString());

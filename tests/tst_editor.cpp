@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QProcess>
 #include <QTableWidget>
@@ -256,6 +257,8 @@ void tst_editor::germanTexts()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(KROVERLAY_QM_DIR "/kroverlay_de.qm")));
     QApplication::installTranslator(&translator);
+    // Taken out again however the test ends, so that no later test sees German.
+    const auto uninstall = qScopeGuard([&translator] { QApplication::removeTranslator(&translator); });
     tsScene scene;
     std::unique_ptr<tsCustomView> panel(krCustomViewFactory::create(scene.findClass("Overlay2DText"), nullptr, nullptr));
     QWidget* form = panel->viewport()->findChild<QWidget*>(QStringLiteral("krOverlay2DTextForm"));

@@ -8,13 +8,11 @@
 #include "tsRangableEditBox.h"
 #include "tsSingleRef.h"
 #include "tsSlider.h"
+#include "tstGermanLocale.h"
 #include "tstSceneFixture.h"
 
 #include <QDoubleValidator>
 #include <QLabel>
-#include <QLocale>
-
-#include <clocale>
 
 namespace {
 
@@ -303,17 +301,13 @@ void tst_originrule::propertyTextHelpers()
 void tst_originrule::germanLocale()
 {
     QFETCH(QByteArray, className);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    const tstGermanLocale german;
+    if (!german.isActive())
         QSKIP("the de_DE.UTF-8 locale is not installed");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    {
-        Panel p(className, R"(["setOrigin", "-0.5", "0.5"])", textOriginClass(className));
-        p.pick(QString());
-        QCOMPARE(p.fixture.text("setOrigin", 0), QByteArray("0"));
-        QCOMPARE(p.fixture.text("setOrigin", 1), QByteArray("0.5"));
-    }
-    std::setlocale(LC_ALL, "C");
-    QLocale::setDefault(QLocale::c());
+    Panel p(className, R"(["setOrigin", "-0.5", "0.5"])", textOriginClass(className));
+    p.pick(QString());
+    QCOMPARE(p.fixture.text("setOrigin", 0), QByteArray("0"));
+    QCOMPARE(p.fixture.text("setOrigin", 1), QByteArray("0.5"));
 }
 
 QTEST_MAIN(tst_originrule)

@@ -2,16 +2,15 @@
 // The range-checked edit box: value texts, validation while typing, tooltips,
 // revert on focus-out, ranges set at run time, vector components, locale.
 #include "tsRangableEditBox.h"
+#include "tstGermanLocale.h"
 #include "tstSceneFixture.h"
 
 #include <QApplication>
 #include <QDoubleValidator>
 #include <QIntValidator>
 #include <QLineEdit>
-#include <QLocale>
 
 #include <cfloat>
-#include <clocale>
 
 namespace {
 
@@ -382,25 +381,21 @@ void tst_rangableeditbox::castsByName()
 
 void tst_rangableeditbox::germanLocale()
 {
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    const tstGermanLocale german;
+    if (!german.isActive())
         QSKIP("the de_DE.UTF-8 locale is not installed");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    {
-        Box b("setGain", nullptr, nullptr, R"(["setGain", "-0.25"])");
-        b.update();
-        QCOMPARE(b.box->text(), QStringLiteral("-0.25"));
-        b.box->setText(QStringLiteral("0.5"));
-        QCOMPARE(b.textColor(), QColor(Qt::black));
+    Box b("setGain", nullptr, nullptr, R"(["setGain", "-0.25"])");
+    b.update();
+    QCOMPARE(b.box->text(), QStringLiteral("-0.25"));
+    b.box->setText(QStringLiteral("0.5"));
+    QCOMPARE(b.textColor(), QColor(Qt::black));
+    QCOMPARE(b.fixture.text("setGain"), QByteArray("0.5"));
+    // "0,500" passes a C-locale validator as five hundred; the value refuses it.
+    for (const char* grouped : { "0,5", "0,500" }) {
+        b.box->setText(QLatin1String(grouped));
+        QCOMPARE(b.textColor(), QColor(Qt::red));
         QCOMPARE(b.fixture.text("setGain"), QByteArray("0.5"));
-        // "0,500" passes a C-locale validator as five hundred; the value refuses it.
-        for (const char* grouped : { "0,5", "0,500" }) {
-            b.box->setText(QLatin1String(grouped));
-            QCOMPARE(b.textColor(), QColor(Qt::red));
-            QCOMPARE(b.fixture.text("setGain"), QByteArray("0.5"));
-        }
     }
-    std::setlocale(LC_ALL, "C");
-    QLocale::setDefault(QLocale::c());
 }
 
 QTEST_MAIN(tst_rangableeditbox)

@@ -3,11 +3,9 @@
 #include "guString.h"
 #include "tsPropVal.h"
 #include "tsPropValSchema.h"
+#include "tstGermanLocale.h"
 
-#include <QLocale>
 #include <QTest>
-
-#include <clocale>
 
 class tst_values : public QObject
 {
@@ -80,13 +78,10 @@ void tst_values::roundTrip()
 
 void tst_values::roundTripUnderGermanLocale()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    if (!previous)
+    const tstGermanLocale german(LC_NUMERIC);
+    if (!german.isActive())
         QSKIP("the de_DE.UTF-8 locale is not installed");
     roundTrip();
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale::c());
 }
 
 void tst_values::rejectedTextKeepsTheValue_data()

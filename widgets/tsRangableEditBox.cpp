@@ -171,6 +171,8 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
         if (!validator())
             installValidator();
     }
+    // The module reaches the object only through the host interface every
+    // host has, so it picks its keyed entry itself.
     if (!key.isNull()) {
         propVal = nullptr;
         const tsObject* o = view ? view->getObject() : nullptr;

@@ -15,11 +15,7 @@ class tsColorSelect;
 class tsRefListBox;
 class tsSingleRef;
 
-// One row of a panel's binding table: which form widget, which bound widget
-// it becomes (or, for the host widgets that a form holds itself, how it is
-// tagged), and the API tag. The kind of bound widget follows from the type of
-// the form member; a line edit becomes a tsEditBox, or a tsRangableEditBox
-// when the row asks for range checking.
+// A slider's steps, as the host's slider constructor takes them.
 struct krSliderSteps
 {
     int minimum;
@@ -29,12 +25,14 @@ struct krSliderSteps
     int scale; // slider positions per unit of value
 };
 
+// One entry of a drop list: the text shown and the value written.
 struct krDropEntry
 {
     const char* text;
     const char* value;
 };
 
+// One column of an array, as its addColumn takes it.
 struct krArrayColumn
 {
     const char* title;
@@ -42,6 +40,11 @@ struct krArrayColumn
     float width;
 };
 
+// One row of a panel's binding table: which form widget, which bound widget
+// it becomes (or, for the host widgets that a form holds itself, how it is
+// tagged), and the API tag. The kind of bound widget follows from the type of
+// the form member; a line edit becomes a tsEditBox, or a tsRangableEditBox
+// when the row asks for range checking.
 template <class Form>
 struct krBinding
 {

@@ -7,8 +7,9 @@ namespace krResizeRule {
 
 void apply(const tsCustomView& view, QWidget* form, QWidget* mainFrame)
 {
-    // Contents as high as now and no wider than nothing: the viewport less a
-    // vertical scroll bar if the height needs one.
+    // The viewport that contents of the current height would leave: width 0
+    // asks for no horizontal scroll bar, so only a vertical one that the
+    // height needs narrows it.
     const QSize port = view.viewportSize(0, view.contentsHeight());
     const QSize design = view.getDesignSize();
     form->resize(port.expandedTo(design));
