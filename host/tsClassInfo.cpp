@@ -11,9 +11,13 @@ int tsClassInfo::callIndex(const char* name) const
 {
     if (!name)
         return -1;
-    for (size_t i = 0; i < calls.size(); ++i) {
-        if (calls[i].name == name)
-            return int(i);
-    }
-    return -1;
+    return indexByName.value(QByteArray::fromRawData(name, int(qstrlen(name))), -1);
+}
+
+void tsClassInfo::addCall(Call call)
+{
+    // The first call of a name is the one found, as a walk would find it.
+    if (!indexByName.contains(call.name))
+        indexByName.insert(call.name, int(calls.size()));
+    calls.push_back(std::move(call));
 }

@@ -5,6 +5,7 @@
 #include "tsPropValSchema.h"
 
 #include <QByteArray>
+#include <QHash>
 
 #include <vector>
 
@@ -25,9 +26,12 @@ public:
 
     const std::vector<Call>& getCalls() const { return calls; }
     const Call* findCall(const char* name) const;
+    // The call's place in getCalls(), or -1; looked up by hash, since every
+    // property of every object asks it.
     int callIndex(const char* name) const;
-    void addCall(Call call) { calls.push_back(std::move(call)); }
+    void addCall(Call call);
 
 private:
     std::vector<Call> calls;
+    QHash<QByteArray, int> indexByName;
 };

@@ -2,6 +2,7 @@
 #include "tsPropVal.h"
 
 #include "tsPropValSchema.h"
+#include "tsProperty.h"
 
 tsPropVal::tsPropVal(const tsPropValSchema* schema, tsProperty* property)
     : schema(schema), property(property), variant(schema->initialValue())
@@ -19,5 +20,9 @@ int tsPropVal::setValue(const char* text)
 {
     if (!text)
         return 0;
-    return schema->parse(QByteArray(text), &variant) ? 1 : 0;
+    if (!schema->parse(QByteArray(text), &variant))
+        return 0;
+    if (property)
+        property->markSet();
+    return 1;
 }

@@ -23,6 +23,7 @@ public:
     const char* getValue(guString& text) const;
     // Parses text into the value. Returns 1 when taken, 0 (value unchanged)
     // for null text, text that does not parse or is outside the value's type.
+    // A value taken marks its property as set (tsProperty::isSet).
     int setValue(const char* text);
 
 private:

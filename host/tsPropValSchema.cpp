@@ -3,7 +3,6 @@
 
 #include "tsNumberText.h"
 
-
 namespace {
 
 struct TypeName
@@ -31,6 +30,17 @@ bool parseVec3(const QByteArray& text, guVec3<T>* out, Parse parse)
     if (!parse(parts[0], &v.x) || !parse(parts[1], &v.y) || !parse(parts[2], &v.z))
         return false;
     *out = v;
+    return true;
+}
+
+// One number type: parse the whole text, then store it with the variant's setter.
+template <typename T>
+bool parseNumber(const QByteArray& text, gcVariant* value, bool (*parse)(const QByteArray&, T*), void (gcVariant::*store)(T))
+{
+    T v{};
+    if (!parse(text, &v))
+        return false;
+    (value->*store)(v);
     return true;
 }
 
@@ -103,27 +113,9 @@ bool tsPropValSchema::setDefaultText(const QByteArray& text)
 bool tsPropValSchema::parse(const QByteArray& text, gcVariant* value) const
 {
     switch (type) {
-    case IntType: {
-        int v = 0;
-        if (!tsNumberText::parseInt(text, &v))
-            return false;
-        value->setInt(v);
-        return true;
-    }
-    case FloatType: {
-        float v = 0;
-        if (!tsNumberText::parseFloat(text, &v))
-            return false;
-        value->setFloat(v);
-        return true;
-    }
-    case DoubleType: {
-        double v = 0;
-        if (!tsNumberText::parseDouble(text, &v))
-            return false;
-        value->setDouble(v);
-        return true;
-    }
+    case IntType: return parseNumber(text, value, tsNumberText::parseInt, &gcVariant::setInt);
+    case FloatType: return parseNumber(text, value, tsNumberText::parseFloat, &gcVariant::setFloat);
+    case DoubleType: return parseNumber(text, value, tsNumberText::parseDouble, &gcVariant::setDouble);
     case Vec3fType:
     case ColorType: {
         guVec3f v;

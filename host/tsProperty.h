@@ -27,8 +27,21 @@ public:
     // The value of that argument name; a null name gives the first value.
     tsPropVal* findPropVal(const char* argName) const;
 
+    // The place of this call among the calls the scene file gave its object,
+    // or -1 for a call the file did not give: saving writes the file's calls
+    // in the file's order.
+    int getFileOrder() const { return fileOrder; }
+    void setFileOrder(int order) { fileOrder = order; }
+    // True once one of its values was written through tsPropVal::setValue:
+    // saving writes such a call even where the file did not give it, and
+    // leaves out the calls that only hold their class's initial values.
+    bool isSet() const { return set; }
+    void markSet() { set = true; }
+
 private:
     const tsClassInfo::Call& call;
     tsObject* object;
+    int fileOrder = -1;
+    bool set = false;
     std::vector<std::unique_ptr<tsPropVal>> values;
 };

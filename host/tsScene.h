@@ -11,31 +11,44 @@
 #include <vector>
 
 class tsObject;
+class tsSceneContent;
 
 // The classes and objects being edited, and their scene file. The built-in
 // catalogue of classes comes first; a scene file's own classes replace
 // built-in ones of the same name. Loading is all or nothing: a failed load
-// leaves the scene as it was and says where the file is wrong.
+// leaves the scene as it was and says where the file is wrong. Names are
+// indexed: finding an object or class, and listing a class's objects, take
+// the same time in a scene of any size.
 class TSHOST_EXPORT tsScene
 {
 public:
+    // A scene file larger than this is refused: no real scene comes near it.
+    static constexpr qint64 maxFileSize = qint64(1) << 30;
+
     tsScene();
     ~tsScene();
     tsScene(const tsScene&) = delete;
     tsScene& operator=(const tsScene&) = delete;
 
+    // Regular files of at most maxFileSize only: a device or a pipe is
+    // refused, never read.
     bool loadFile(const QString& path, QString* error);
     // source names the text in messages, like a file name.
     bool loadJson(const QByteArray& json, QString* error, const QString& source = QStringLiteral("scene"));
-    // Writes through a temporary file: a failed save leaves the old file whole.
+    // Writes through a new file that replaces the old one only when all of it
+    // was written: a failed save leaves the old file whole and says why. The
+    // new file keeps the old one's owner and group where the process may.
     bool saveFile(const QString& path, QString* error) const;
     QByteArray toJson() const;
 
     tsObject* findObject(const char* name) const;
     tsClassInfo* findClass(const char* name) const;
-    int getNumObjects() const { return int(objects.size()); }
+    int getNumObjects() const;
     tsObject* getObject(int index) const;
-    std::vector<tsObject*> objectsOfClass(const char* className) const;
+    // The objects of a class in scene order, kept as the scene changes: a
+    // host's selectors fill their entries from it on every refresh. Valid
+    // until the next change of the scene's objects.
+    const std::vector<tsObject*>& objectsOfClass(const char* className) const;
     // The object that a reference text "Class::Name" names, or null.
     tsObject* resolveRef(const QByteArray& ref) const;
 
@@ -44,10 +57,5 @@ public:
     tsObject* createObject(const char* className, const char* name);
 
 private:
-    struct Content;
-    bool parse(const QByteArray& json, const QString& source, Content* content, QString* error);
-
-    std::vector<std::unique_ptr<tsClassInfo>> classes;
-    std::vector<QByteArray> fileClassNames;
-    std::vector<std::unique_ptr<tsObject>> objects;
+    std::unique_ptr<tsSceneContent> content;
 };

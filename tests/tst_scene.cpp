@@ -4,10 +4,23 @@
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsScene.h"
+#include "tsSceneContent.h"
+#include "tsSceneReader.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class tst_scene : public QObject
 {
@@ -22,6 +35,16 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void demoSceneLoads();
     void entriesStayInCallOrder();
+    void objectsOfClassFollowTheScene();
+    void brokenCatalogueSaysSo_data();
+    void brokenCatalogueSaysSo();
+    void onlyRegularFilesLoad();
+    void saveReplacesTheFile();
+    void saveOntoAFullDiskFails();
+    void saveWhoseWriteFailsKeepsTheOldFile();
+    void saveKeepsTheOwner();
+    void uneditedSceneSavesItsOwnCalls();
+    void savedCallsFollowTheFileThenTheEdits();
 };
 
 namespace {
@@ -75,6 +98,11 @@ void tst_scene::objectsGetEveryCallWithDefaults()
     QCOMPARE(QByteArray(score->getProperty(1)->getName()), QByteArray("addChannel"));
     QCOMPARE(scene.resolveRef("Transform::Camera"), scene.findObject("Camera"));
     QVERIFY(!scene.resolveRef("Channel::Camera"));
+
+    // What references may still say: nothing, or no object of a class where one call is meant.
+    QVERIFY2(scene.loadJson(R"({"objects":[{"class":"Overlay2DText","name":"A","calls":[
+        ["setTrackingTarget","Transform::"],["addChannel",""]]}]})", &error), qPrintable(error));
+    QCOMPARE(valueText(scene.findObject("A"), "setTrackingTarget"), QByteArray("Transform::"));
 }
 
 void tst_scene::badFilesAreRefusedWhole_data()
@@ -104,6 +132,64 @@ void tst_scene::badFilesAreRefusedWhole_data()
                                          << "bad.json: class \"P\", call \"setMode\": an enumeration needs its values";
     QTest::newRow("bad class type") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","args":[{"type":"quaternion"}]}]}]})")
                                     << "bad.json: class \"P\", call \"setX\": unknown type \"quaternion\"";
+
+    // Wrong JSON types and misspelt keys: each refused, saying what was expected.
+    QTest::newRow("calls an object") << QByteArray(R"({"objects":[{"class":"Channel","name":"A","calls":{"setEnable":"true"}}]})")
+                                     << "bad.json: object \"A\": \"calls\" must be a list of calls, not {";
+    QTest::newRow("calls a text") << QByteArray(R"({"objects":[{"class":"Overlay2DText","name":"A","calls":"setString"}]})")
+                                  << "bad.json: object \"A\": \"calls\" must be a list of calls, not \"setString\"";
+    QTest::newRow("call an object") << QByteArray(R"({"objects":[{"class":"Channel","name":"A","calls":[{"setEnable":"true"}]}]})")
+                                    << "bad.json: object \"A\": a call must be a list of its name and its values";
+    QTest::newRow("value a number") << QByteArray(R"({"objects":[{"class":"Channel","name":"A","calls":[["setPriority",5]]}]})")
+                                    << "bad.json: object \"A\", call \"setPriority\": value 5 is not a text";
+    QTest::newRow("class a number") << QByteArray(R"({"objects":[{"class":7,"name":"A"}]})")
+                                    << "bad.json: object \"A\": \"class\" must be the name of a class, not 7";
+    QTest::newRow("misspelt calls") << QByteArray(R"({"objects":[{"class":"Channel","name":"A","callz":[]}]})")
+                                    << "bad.json: object \"A\": unknown key \"callz\": expected \"class\", \"name\" or \"calls\"";
+    QTest::newRow("misspelt objects") << QByteArray(R"({"objectz":[{"class":"Channel","name":"A"}]})")
+                                      << "bad.json: unknown key \"objectz\": expected \"classes\" or \"objects\"";
+    QTest::newRow("class calls an object") << QByteArray(R"({"classes":[{"name":"P","calls":{"call":"setX"}}]})")
+                                           << "bad.json: class \"P\": \"calls\" must be a list of calls";
+    QTest::newRow("args an object") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","args":{"type":"int"}}]}]})")
+                                    << "bad.json: class \"P\", call \"setX\": \"args\" must be a list of arguments";
+    QTest::newRow("misspelt args") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","argz":[]}]}]})")
+                                   << "bad.json: class \"P\", call \"setX\": unknown key \"argz\"";
+    QTest::newRow("misspelt arg key") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","args":[{"type":"int","maximum":"3"}]}]}]})")
+                                      << "bad.json: class \"P\", call \"setX\": unknown key \"maximum\"";
+    QTest::newRow("repeat yes") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"addX","repeat":"yes","args":[]}]}]})")
+                                << "bad.json: class \"P\", call \"addX\": \"repeat\" must be true or false, not \"yes\"";
+    QTest::newRow("readonly yes") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","args":[{"type":"int","readonly":"yes"}]}]}]})")
+                                  << "bad.json: class \"P\", call \"setX\": \"readonly\" must be true or false, not \"yes\"";
+    QTest::newRow("enum values numbers") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setMode","args":[{"type":"enum","values":[1,2]}]}]}]})")
+                                         << "bad.json: class \"P\", call \"setMode\": \"values\" must be a list of texts";
+    QTest::newRow("duplicate key") << QByteArray(R"({"objects":[{"class":"Channel","name":"A","name":"B"}]})")
+                                   << "bad.json:1:43: the key \"name\" is given twice in one object";
+    QTest::newRow("duplicate escaped key") << QByteArray("{\"objects\":[],\n \"obj\\u0065cts\":[]}")
+                                           << "bad.json:2:2: the key \"objects\" is given twice in one object";
+
+    // References: empty, or Class::Name naming an object of that class; Class:: alone is no object.
+    const QByteArray refScene = R"({"classes":[{"name":"P","calls":[{"call":"setRef","args":[{"type":"ref"}]}]}],
+        "objects":[{"class":"Transform","name":"Ball"},{"class":"Channel","name":"Main"},)";
+    QTest::newRow("ref ends in ::") << refScene + R"({"class":"Overlay2DText","name":"A","calls":[["setTrackingTarget","Transform::Nope::"]]}]})"
+                                    << "bad.json: object \"A\", call \"setTrackingTarget\": \"Transform::Nope::\" names no object of that class";
+    QTest::newRow("ref to object then ::") << refScene + R"({"class":"Overlay2DText","name":"A","calls":[["setTrackingTarget","Transform::Ball::"]]}]})"
+                                           << "bad.json: object \"A\", call \"setTrackingTarget\": \"Transform::Ball::\" names no object of that class";
+    QTest::newRow("entry naming no object") << refScene + R"({"class":"Overlay2DText","name":"A","calls":[["addChannel","Channel::"]]}]})"
+                                            << "bad.json: object \"A\", call \"addChannel\": \"Channel::\" names no object, and an entry must name one";
+    QTest::newRow("ref ::") << refScene + R"({"class":"P","name":"A","calls":[["setRef","::"]]}]})"
+                            << "bad.json: object \"A\", call \"setRef\": \"::\" names no class";
+    QTest::newRow("ref to no class") << refScene + R"({"class":"P","name":"A","calls":[["setRef","Nope::"]]}]})"
+                                     << "bad.json: object \"A\", call \"setRef\": \"Nope::\" names no class";
+    QTest::newRow("class name with ::") << QByteArray(R"({"classes":[{"name":"A::B","calls":[]}]})")
+                                        << "bad.json: class \"A::B\": a class name may not contain \"::\"";
+
+    // A file's own classes: a range that holds its default.
+    QTest::newRow("default above max") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","args":[{"type":"float","min":"0","max":"1","default":"2"}]}]}]})")
+                                       << "bad.json: class \"P\", call \"setX\": default \"2\" lies outside the range from \"0\" to \"1\"";
+    QTest::newRow("default below min") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","args":[{"type":"int","min":"0","default":"-1"}]}]}]})")
+                                       << "bad.json: class \"P\", call \"setX\": default \"-1\" lies outside the range from \"0\" to any";
+    QTest::newRow("min above max") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","args":[{"type":"double","min":"2","max":"1"}]}]}]})")
+                                   << "bad.json: class \"P\", call \"setX\": minimum \"2\" is above maximum \"1\"";
 }
 
 void tst_scene::badFilesAreRefusedWhole()
@@ -228,6 +314,264 @@ void tst_scene::entriesStayInCallOrder()
     QVERIFY(strip->removeProperty(channel));
     QCOMPARE(strip->getNumEntries("addChannel"), 0);
     QCOMPARE(QByteArray(strip->getEntry("setColor", 0)->getName()), QByteArray("setColor"));
+}
+
+void tst_scene::objectsOfClassFollowTheScene()
+{
+    tsScene scene;
+    QString error;
+    QVERIFY(scene.loadJson(good, &error));
+    QCOMPARE(scene.objectsOfClass("Transform"), std::vector<tsObject*>({ scene.findObject("Camera") }));
+    tsObject* ball = scene.createObject("Transform", "Ball");
+    QCOMPARE(scene.objectsOfClass("Transform"), std::vector<tsObject*>({ scene.findObject("Camera"), ball }));
+    QCOMPARE(scene.findObject("Ball"), ball);
+    QVERIFY(scene.objectsOfClass("Overlay3D").empty());
+    QVERIFY(scene.objectsOfClass(nullptr).empty());
+    // A load replaces the lists with the new scene's.
+    QVERIFY(scene.loadJson(R"({"objects":[{"class":"Channel","name":"C"}]})", &error));
+    QVERIFY(scene.objectsOfClass("Transform").empty());
+    QVERIFY(!scene.findObject("Ball"));
+    QCOMPARE(int(scene.objectsOfClass("Channel").size()), 1);
+}
+
+void tst_scene::brokenCatalogueSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not JSON") << QByteArray("{ \"classes\": [") << ":1:";
+    QTest::newRow("bad class") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","args":[{"type":"quaternion"}]}]}]})")
+                               << ": class \"P\", call \"setX\": unknown type";
+    QTest::newRow("objects") << QByteArray(R"({"objects":[{"class":"Channel","name":"A"}]})") << ": a class catalogue holds classes only";
+}
+
+void tst_scene::brokenCatalogueSaysSo()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("classes.json"));
+    tsSceneContent content;
+    QString error;
+    QVERIFY(!tsSceneReader::readCatalogue(path, &content, &error));
+    QVERIFY2(error.startsWith(path + QLatin1String(": the class catalogue cannot be read: ")), qPrintable(error));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    file.close();
+    QVERIFY(!tsSceneReader::readCatalogue(path, &content, &error));
+    QVERIFY2(error.startsWith(path + message), qPrintable(error));
+
+    QVERIFY2(tsSceneReader::readCatalogue(QStringLiteral(":/tshost/classes.json"), &content, &error), qPrintable(error));
+    QVERIFY(content.findClass("Overlay2DText"));
+}
+
+void tst_scene::onlyRegularFilesLoad()
+{
+    QTemporaryDir dir;
+    tsScene scene;
+    QString error;
+    QVERIFY(scene.loadJson(good, &error));
+
+    // Neither read (a device never ends) nor opened (a FIFO blocks until a writer comes).
+    const QString fifo = dir.filePath(QStringLiteral("scene.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : { QStringLiteral("/dev/zero"), fifo, dir.path() }) {
+        QVERIFY(!scene.loadFile(path, &error));
+        QCOMPARE(error, path + QLatin1String(": not a regular file: a scene is read from a regular file only"));
+        QVERIFY(scene.findObject("Score"));
+    }
+
+    // A (sparse) file beyond the limit is refused before it is read.
+    const QString huge = dir.filePath(QStringLiteral("huge.json"));
+    QFile file(huge);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(tsScene::maxFileSize + 1));
+    file.close();
+    QVERIFY(!scene.loadFile(huge, &error));
+    QCOMPARE(error, huge + QStringLiteral(": %1 bytes is more than a scene file may hold (1 GiB)").arg(tsScene::maxFileSize + 1));
+    QVERIFY(scene.findObject("Score"));
+}
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A scene whose text differs from `good`'s.
+QByteArray editedScene()
+{
+    tsScene scene;
+    QString error;
+    scene.loadJson(good, &error);
+    scene.findObject("Score")->findProperty("setString")->getPropVal(0)->setValue("a longer text than the one saved before");
+    return scene.toJson();
+}
+
+} // namespace
+
+void tst_scene::saveReplacesTheFile()
+{
+    // A link to the old file still reads the old scene: the save made a new
+    // file and put it in place, so no moment held half of each.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    const QString link = dir.filePath(QStringLiteral("link.json"));
+    writeFile(path, good);
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    tsScene scene;
+    QString error;
+    QVERIFY(scene.loadJson(editedScene(), &error));
+    QVERIFY2(scene.saveFile(path, &error), qPrintable(error));
+    QCOMPARE(contentOf(link), good);
+    QCOMPARE(contentOf(path), scene.toJson());
+}
+
+void tst_scene::saveOntoAFullDiskFails()
+{
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=16k") != 0)
+        QSKIP("cannot mount a small file system here (needs root)");
+    struct Unmount
+    {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{ mountPoint };
+
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    tsScene scene;
+    QString error;
+    QVERIFY(scene.loadFile(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), &error));
+    QVERIFY2(scene.saveFile(path, &error), qPrintable(error));
+    const QByteArray saved = contentOf(path);
+    QVERIFY(!saved.isEmpty());
+
+    // Fill what is left.
+    QFile filler(dir.filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(512, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.close();
+
+    scene.findObject("Score")->findProperty("setString")->getPropVal(0)->setValue("edited");
+    QVERIFY(!scene.saveFile(path, &error));
+    QVERIFY2(error.startsWith(path + QLatin1String(": ")) && error.size() > path.size() + 2, qPrintable(error));
+    QCOMPARE(contentOf(path), saved);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ "filler", "scene.json" })); // no temporary left
+}
+
+void tst_scene::saveWhoseWriteFailsKeepsTheOldFile()
+{
+    // A limit on the size of files this process writes makes the write fail
+    // after the new file was made, as a full disk does, with any rights.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    writeFile(path, good);
+    tsScene scene;
+    QString error;
+    QVERIFY(scene.loadJson(editedScene(), &error));
+    QVERIFY(scene.toJson().size() > 100);
+
+    rlimit before;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 100;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = scene.saveFile(path, &error);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved);
+    QVERIFY2(error.startsWith(path + QLatin1String(": ")) && error.size() > path.size() + 2, qPrintable(error));
+    QCOMPARE(contentOf(path), good);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ "scene.json" }));
+}
+
+void tst_scene::saveKeepsTheOwner()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root may give a file to another user");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    writeFile(path, good);
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), 4321, 8765), 0);
+    tsScene scene;
+    QString error;
+    QVERIFY(scene.loadJson(editedScene(), &error));
+    QVERIFY2(scene.saveFile(path, &error), qPrintable(error));
+    struct stat after;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(int(after.st_uid), 4321);
+    QCOMPARE(int(after.st_gid), 8765);
+    QCOMPARE(contentOf(path), scene.toJson());
+}
+
+void tst_scene::uneditedSceneSavesItsOwnCalls()
+{
+    const QString demo = QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json");
+    tsScene scene;
+    QString error;
+    QVERIFY2(scene.loadFile(demo, &error), qPrintable(error));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.json"));
+    QVERIFY2(scene.saveFile(path, &error), qPrintable(error));
+    // The same objects with the same calls, in the same order, with the same values.
+    const QJsonValue original = QJsonDocument::fromJson(contentOf(demo)).object().value(QLatin1String("objects"));
+    const QJsonValue saved = QJsonDocument::fromJson(contentOf(path)).object().value(QLatin1String("objects"));
+    QVERIFY(original.isArray());
+    QCOMPARE(saved, original);
+}
+
+void tst_scene::savedCallsFollowTheFileThenTheEdits()
+{
+    tsScene scene;
+    QString error;
+    QVERIFY(scene.loadJson(R"({ "objects": [
+        { "class": "Channel", "name": "Main" },
+        { "class": "Channel", "name": "Replay" },
+        { "class": "Overlay2DLineStrip", "name": "S", "calls": [
+            ["addVertex", "0.1", "0.2"], ["setColor", "0 1 0"], ["addChannel", "Channel::Main"],
+            ["addVertex", "0.3", "0.4"], ["setEnable", "false"] ] } ] })",
+                           &error));
+    tsObject* strip = scene.findObject("S");
+    strip->findProperty("setColor")->getPropVal(0)->setValue("1 0 0");            // a file call, edited
+    strip->findProperty("setBlinkingEnable")->getPropVal(0)->setValue("false");    // set, though to its default
+    strip->removeProperty(strip->getEntry("addVertex", 0));                        // a file entry, gone
+    strip->addProperty("addChannel")->getPropVal(0)->setValue("Channel::Replay"); // a new entry
+    strip->addProperty("addVertex");                                               // a new entry, as added
+    tsObject* added = scene.createObject("Transform", "New");
+    tsObject* touched = scene.createObject("Transform", "Moved");
+    touched->findProperty("setRotation")->getPropVal(0)->setValue("0 90 0");
+
+    const QJsonArray objects = QJsonDocument::fromJson(scene.toJson()).object().value(QLatin1String("objects")).toArray();
+    QCOMPARE(objects.size(), 5);
+    QCOMPARE(objects[0].toObject(), QJsonObject({ { "class", "Channel" }, { "name", "Main" } }));
+    QCOMPARE(objects[2].toObject().value(QLatin1String("calls")).toArray(),
+             QJsonArray({ QJsonArray{ "setColor", "1 0 0" }, QJsonArray{ "addChannel", "Channel::Main" },
+                          QJsonArray{ "addVertex", "0.3", "0.4" }, QJsonArray{ "setEnable", "false" },
+                          QJsonArray{ "addChannel", "Channel::Replay" }, QJsonArray{ "addVertex", "0", "0" },
+                          QJsonArray{ "setBlinkingEnable", "false" } }));
+    QCOMPARE(objects[3].toObject(), QJsonObject({ { "class", "Transform" }, { "name", added->getName() } }));
+    QCOMPARE(objects[4].toObject().value(QLatin1String("calls")).toArray(),
+             QJsonArray({ QJsonArray{ "setRotation", "0 90 0" } }));
+
+    // What was saved reads back to the same scene and saves the same again.
+    tsScene again;
+    QVERIFY2(again.loadJson(scene.toJson(), &error), qPrintable(error));
+    QCOMPARE(again.toJson(), scene.toJson());
 }
 
 QTEST_GUILESS_MAIN(tst_scene)

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "tsClassInfo.h"
+#include "tsObject.h"
+#include "tshost_global.h"
+
+#include <QByteArray>
+#include <QHash>
+
+#include <memory>
+#include <vector>
+
+class tsScene;
+
+// The classes and objects of one scene, with the indexes that keep finding
+// them independent of how many there are: names by hash, and each class's
+// objects in scene order. A scene file is read into a content of its own,
+// which becomes the scene's once all of it has been read.
+class TSHOST_EXPORT tsSceneContent
+{
+public:
+    tsSceneContent() = default;
+    tsSceneContent(const tsSceneContent&) = delete;
+    tsSceneContent& operator=(const tsSceneContent&) = delete;
+
+    // Adds a class, or replaces the one of its name (objects of the old one
+    // must be gone: there are none while a file is read).
+    void putClass(std::unique_ptr<tsClassInfo> info);
+    tsClassInfo* findClass(const char* name) const;
+    const std::vector<std::unique_ptr<tsClassInfo>>& getClasses() const { return classes; }
+
+    // Adds an object with every non-repeated call of its class at its initial
+    // value; null for a name that is empty or taken.
+    tsObject* createObject(tsClassInfo* info, const char* name, tsScene* scene);
+    tsObject* findObject(const char* name) const;
+    const std::vector<std::unique_ptr<tsObject>>& getObjects() const { return objects; }
+    // The objects of that class in scene order; empty for a class with none.
+    const std::vector<tsObject*>& objectsOfClass(const char* className) const;
+    // The object that a reference text "Class::Name" names, or null.
+    tsObject* resolveRef(const QByteArray& ref) const;
+
+    // The classes the scene file defined itself, in its order: they are
+    // written back, the built-in ones are not.
+    std::vector<QByteArray> fileClassNames;
+
+private:
+    std::vector<std::unique_ptr<tsClassInfo>> classes;
+    QHash<QByteArray, tsClassInfo*> classIndex;
+    std::vector<std::unique_ptr<tsObject>> objects;
+    QHash<QByteArray, tsObject*> objectIndex;
+    QHash<QByteArray, std::vector<tsObject*>> objectsByClass;
+};

@@ -1,0 +1,501 @@
+// SPDX-License-Identifier: MIT
+#include "tsSceneReader.h"
+
+#include "tsClassInfo.h"
+#include "tsObject.h"
+#include "tsProperty.h"
+#include "tsSceneContent.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString quoted(const QByteArray& utf8)
+{
+    return quoted(QString::fromUtf8(utf8));
+}
+
+// "line:column" of a byte offset, as editors count them.
+QString position(const QByteArray& json, qsizetype offset)
+{
+    const QByteArray before = json.left(offset);
+    const qsizetype line = before.count('\n') + 1;
+    const qsizetype column = before.size() - (before.lastIndexOf('\n') + 1) + 1;
+    return QStringLiteral("%1:%2").arg(line).arg(column);
+}
+
+// A JSON value as the file spells it, for messages.
+QString spelt(const QJsonValue& value)
+{
+    if (value.isString())
+        return quoted(value.toString());
+    const QByteArray text = QJsonDocument(QJsonArray{ value }).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(text.mid(1, text.size() - 2));
+}
+
+// QJsonDocument keeps one of two equal keys without a word, so they are
+// looked for in the text itself (already known to be valid JSON). Returns the
+// offset of the second key, or -1.
+qsizetype duplicateKey(const QByteArray& json, QString* key)
+{
+    struct Level
+    {
+        bool isObject;
+        bool expectKey;
+        QSet<QByteArray> keys;
+    };
+    std::vector<Level> levels;
+    const qsizetype n = json.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        switch (json[i]) {
+        case '{': levels.push_back({ true, true, {} }); break;
+        case '[': levels.push_back({ false, false, {} }); break;
+        case '}':
+        case ']': levels.pop_back(); break;
+        case ',':
+            if (levels.back().isObject)
+                levels.back().expectKey = true;
+            break;
+        case '"': {
+            const qsizetype start = i;
+            bool escaped = false;
+            for (++i; json[i] != '"'; ++i) {
+                if (json[i] == '\\') {
+                    escaped = true;
+                    ++i;
+                }
+            }
+            if (levels.empty() || !levels.back().isObject || !levels.back().expectKey)
+                break;
+            Level& level = levels.back();
+            level.expectKey = false;
+            QByteArray name = json.mid(start + 1, i - start - 1);
+            if (escaped)
+                name = QJsonDocument::fromJson('[' + json.mid(start, i - start + 1) + ']').array().first().toString().toUtf8();
+            if (level.keys.contains(name)) {
+                *key = QString::fromUtf8(name);
+                return start;
+            }
+            level.keys.insert(name);
+            break;
+        }
+        default: break;
+        }
+    }
+    return -1;
+}
+
+// Names and values are C strings to the runtime: a NUL inside one would cut
+// it short without a word.
+bool holdsNul(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString().contains(QChar(0));
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::any_of(array.begin(), array.end(), [](const QJsonValue& v) { return holdsNul(v); });
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key().contains(QChar(0)) || holdsNul(it.value()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A key of o that is not one of known, with what was expected, or empty.
+QString unknownKey(const QJsonObject& o, std::initializer_list<const char*> known)
+{
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == QLatin1String(k); })) {
+            QStringList names;
+            for (const char* k : known)
+                names << quoted(QString::fromLatin1(k));
+            const QString last = names.takeLast();
+            return QStringLiteral("unknown key %1: expected %2 or %3").arg(quoted(it.key()), names.join(QStringLiteral(", ")), last);
+        }
+    }
+    return QString();
+}
+
+bool isBoolOrAbsent(const QJsonValue& v)
+{
+    return v.isBool() || v.isUndefined();
+}
+
+// A number bound or default as a double, to compare bounds of any number type.
+double asNumber(const gcVariant& v)
+{
+    switch (v.getType()) {
+    case gcVariant::Int: return v.getInt();
+    case gcVariant::Float: return v.getFloat();
+    default: return v.getDouble();
+    }
+}
+
+bool isSet(const gcVariant& v)
+{
+    return v.getType() != gcVariant::None;
+}
+
+// A reference value of a call, checked once every object exists.
+struct PendingRef
+{
+    QString where;
+    QByteArray text;
+    bool entry; // of a repeated call: it must name an object
+};
+
+class Reading
+{
+public:
+    Reading(const QString& source, tsSceneContent* content) : source(source), content(content) {}
+
+    bool readDocument(const QByteArray& json, QJsonObject* root);
+    bool readClasses(const QJsonValue& list, bool fromFile);
+    bool readObjects(const QJsonArray& list, tsScene* scene);
+    bool readCalls(const QJsonArray& list);
+    bool checkReferences();
+
+    QString error;
+
+private:
+    bool fail(const QString& message)
+    {
+        error = message;
+        return false;
+    }
+    std::unique_ptr<tsClassInfo> readClass(const QJsonValue& value);
+    bool readCall(const QJsonValue& value, const QString& className, tsClassInfo* info);
+    bool readArg(const QJsonValue& value, tsPropValSchema* out, QString* why);
+    bool readObjectCall(const QJsonValue& entry, tsObject* object, int order);
+
+    QString source;
+    tsSceneContent* content;
+    std::vector<PendingRef> refs;
+};
+
+bool Reading::readDocument(const QByteArray& json, QJsonObject* root)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return fail(QStringLiteral("%1:%2: %3").arg(source, position(json, parseError.offset), parseError.errorString()));
+    *root = doc.object();
+    const QJsonValue classList = root->value(QLatin1String("classes"));
+    const QJsonValue objectList = root->value(QLatin1String("objects"));
+    if (!doc.isObject() || !(classList.isArray() || classList.isUndefined())
+        || !(objectList.isArray() || objectList.isUndefined()))
+        return fail(QStringLiteral("%1: not a scene file: expected an object with \"classes\" and \"objects\" lists").arg(source));
+    QString key;
+    const qsizetype at = duplicateKey(json, &key);
+    if (at >= 0)
+        return fail(QStringLiteral("%1:%2: the key %3 is given twice in one object").arg(source, position(json, at), quoted(key)));
+    const QString unknown = unknownKey(*root, { "classes", "objects" });
+    if (!unknown.isEmpty())
+        return fail(QStringLiteral("%1: %2").arg(source, unknown));
+    if (holdsNul(*root))
+        return fail(QStringLiteral("%1: a text holds a NUL character").arg(source));
+    return true;
+}
+
+bool Reading::readClasses(const QJsonValue& list, bool fromFile)
+{
+    for (const QJsonValue& c : list.toArray()) {
+        std::unique_ptr<tsClassInfo> info = readClass(c);
+        if (!info)
+            return false;
+        const QByteArray name = info->getName();
+        if (fromFile) {
+            std::vector<QByteArray>& names = content->fileClassNames;
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                return fail(QStringLiteral("%1: class %2 is defined twice").arg(source, quoted(name)));
+            names.push_back(name);
+        }
+        content->putClass(std::move(info));
+    }
+    return true;
+}
+
+std::unique_ptr<tsClassInfo> Reading::readClass(const QJsonValue& value)
+{
+    const QJsonObject o = value.toObject();
+    const QJsonValue nameValue = o.value(QLatin1String("name"));
+    const QString name = nameValue.toString();
+    if (!value.isObject() || !nameValue.isString() || name.isEmpty()) {
+        fail(QStringLiteral("%1: a class must be an object with a name").arg(source));
+        return nullptr;
+    }
+    const QString where = QStringLiteral("%1: class %2").arg(source, quoted(name));
+    // References are "Class::Name": a class name holding "::" would make them ambiguous.
+    if (name.contains(QLatin1String("::"))) {
+        fail(QStringLiteral("%1: a class name may not contain \"::\"").arg(where));
+        return nullptr;
+    }
+    const QString unknown = unknownKey(o, { "name", "calls" });
+    const QJsonValue calls = o.value(QLatin1String("calls"));
+    if (!unknown.isEmpty() || !(calls.isArray() || calls.isUndefined())) {
+        fail(QStringLiteral("%1: %2").arg(where, unknown.isEmpty() ? QStringLiteral("\"calls\" must be a list of calls") : unknown));
+        return nullptr;
+    }
+    auto info = std::make_unique<tsClassInfo>(name.toUtf8().constData());
+    for (const QJsonValue& call : calls.toArray()) {
+        if (!readCall(call, name, info.get()))
+            return nullptr;
+    }
+    return info;
+}
+
+bool Reading::readCall(const QJsonValue& value, const QString& className, tsClassInfo* info)
+{
+    const QJsonObject c = value.toObject();
+    tsClassInfo::Call call;
+    call.name = c.value(QLatin1String("call")).toString().toUtf8();
+    const QString where = QStringLiteral("%1: class %2, call %3").arg(source, quoted(className), quoted(call.name));
+    if (!value.isObject() || call.name.isEmpty() || info->findCall(call.name.constData()))
+        return fail(QStringLiteral("%1: every call needs a name of its own").arg(where));
+    const QString unknown = unknownKey(c, { "call", "repeat", "args" });
+    if (!unknown.isEmpty())
+        return fail(QStringLiteral("%1: %2").arg(where, unknown));
+    const QJsonValue repeat = c.value(QLatin1String("repeat"));
+    if (!isBoolOrAbsent(repeat))
+        return fail(QStringLiteral("%1: \"repeat\" must be true or false, not %2").arg(where, spelt(repeat)));
+    call.repeat = repeat.toBool(false);
+    const QJsonValue args = c.value(QLatin1String("args"));
+    if (!(args.isArray() || args.isUndefined()))
+        return fail(QStringLiteral("%1: \"args\" must be a list of arguments").arg(where));
+    for (const QJsonValue& argValue : args.toArray()) {
+        tsPropValSchema schema(nullptr, tsPropValSchema::StringType);
+        QString why;
+        if (!readArg(argValue, &schema, &why))
+            return fail(QStringLiteral("%1: %2").arg(where, why));
+        call.args.push_back(schema);
+    }
+    info->addCall(std::move(call));
+    return true;
+}
+
+bool Reading::readArg(const QJsonValue& value, tsPropValSchema* out, QString* why)
+{
+    if (!value.isObject()) {
+        *why = QStringLiteral("an argument must be an object");
+        return false;
+    }
+    const QJsonObject o = value.toObject();
+    *why = unknownKey(o, { "name", "type", "min", "max", "default", "class", "values", "readonly" });
+    if (!why->isEmpty())
+        return false;
+    tsPropValSchema::ValueType type;
+    if (!tsPropValSchema::valueTypeFromName(o.value(QLatin1String("type")).toString(), &type)) {
+        *why = QStringLiteral("unknown type %1").arg(quoted(o.value(QLatin1String("type")).toString()));
+        return false;
+    }
+    QByteArray texts[5]; // name, min, max, default, class; null where absent
+    const char* textKeys[5] = { "name", "min", "max", "default", "class" };
+    for (int i = 0; i < 5; ++i) {
+        const QJsonValue v = o.value(QLatin1String(textKeys[i]));
+        if (!v.isString() && !v.isUndefined()) {
+            *why = QStringLiteral("name, min, max, default and class must be texts");
+            return false;
+        }
+        if (v.isString())
+            texts[i] = v.toString().toUtf8();
+    }
+    const QByteArray &name = texts[0], &min = texts[1], &max = texts[2], &def = texts[3];
+    const QJsonValue readOnly = o.value(QLatin1String("readonly"));
+    if (!isBoolOrAbsent(readOnly)) {
+        *why = QStringLiteral("\"readonly\" must be true or false, not %1").arg(spelt(readOnly));
+        return false;
+    }
+    const QJsonValue valueList = o.value(QLatin1String("values"));
+    const QJsonArray valueArray = valueList.toArray();
+    if (!(valueList.isArray() || valueList.isUndefined())
+        || std::any_of(valueArray.begin(), valueArray.end(), [](const QJsonValue& v) { return !v.isString(); })) {
+        *why = QStringLiteral("\"values\" must be a list of texts");
+        return false;
+    }
+    tsPropValSchema schema(name.isEmpty() ? nullptr : name.constData(), type);
+    schema.setRefClass(texts[4]);
+    schema.setReadOnly(readOnly.toBool(false));
+    QList<QByteArray> values;
+    for (const QJsonValue& v : valueArray)
+        values.append(v.toString().toUtf8());
+    schema.setEnumValues(values);
+    if (type == tsPropValSchema::EnumType && values.isEmpty()) {
+        *why = QStringLiteral("an enumeration needs its values");
+        return false;
+    }
+    const QString typeName = QLatin1String(tsPropValSchema::valueTypeName(type));
+    if (!min.isNull() && !schema.setMinText(min)) {
+        *why = QStringLiteral("minimum %1 is not a value of type %2").arg(quoted(min), typeName);
+        return false;
+    }
+    if (!max.isNull() && !schema.setMaxText(max)) {
+        *why = QStringLiteral("maximum %1 is not a value of type %2").arg(quoted(max), typeName);
+        return false;
+    }
+    if (!def.isNull() && !schema.setDefaultText(def)) {
+        *why = QStringLiteral("default %1 is not a value of type %2").arg(quoted(def), typeName);
+        return false;
+    }
+    // Bounds exist for numbers only.
+    const gcVariant &low = schema.getMinValue(), &high = schema.getMaxValue(), &start = schema.getDefault();
+    if (isSet(low) && isSet(high) && asNumber(low) > asNumber(high)) {
+        *why = QStringLiteral("minimum %1 is above maximum %2").arg(quoted(min), quoted(max));
+        return false;
+    }
+    if (isSet(start) && ((isSet(low) && asNumber(start) < asNumber(low)) || (isSet(high) && asNumber(start) > asNumber(high)))) {
+        *why = QStringLiteral("default %1 lies outside the range from %2 to %3")
+                   .arg(quoted(def), isSet(low) ? quoted(min) : QStringLiteral("any"), isSet(high) ? quoted(max) : QStringLiteral("any"));
+        return false;
+    }
+    *out = schema;
+    return true;
+}
+
+bool Reading::readObjects(const QJsonArray& list, tsScene* scene)
+{
+    for (const QJsonValue& value : list) {
+        const QJsonObject o = value.toObject();
+        const QJsonValue nameValue = o.value(QLatin1String("name"));
+        const QJsonValue classValue = o.value(QLatin1String("class"));
+        const QString name = nameValue.toString();
+        if (!value.isObject() || !nameValue.isString() || name.isEmpty() || classValue.isUndefined())
+            return fail(QStringLiteral("%1: every object needs a class and a name").arg(source));
+        const QString where = QStringLiteral("%1: object %2").arg(source, quoted(name));
+        const QString unknown = unknownKey(o, { "class", "name", "calls" });
+        if (!unknown.isEmpty())
+            return fail(QStringLiteral("%1: %2").arg(where, unknown));
+        if (!classValue.isString())
+            return fail(QStringLiteral("%1: \"class\" must be the name of a class, not %2").arg(where, spelt(classValue)));
+        const QJsonValue calls = o.value(QLatin1String("calls"));
+        if (!(calls.isArray() || calls.isUndefined()))
+            return fail(QStringLiteral("%1: \"calls\" must be a list of calls, not %2").arg(where, spelt(calls)));
+        tsClassInfo* info = content->findClass(classValue.toString().toUtf8().constData());
+        if (!info)
+            return fail(QStringLiteral("%1: unknown class %2").arg(where, quoted(classValue.toString())));
+        if (!content->createObject(info, name.toUtf8().constData(), scene))
+            return fail(QStringLiteral("%1: the name is used by another object").arg(where));
+    }
+    return true;
+}
+
+bool Reading::readCalls(const QJsonArray& list)
+{
+    const auto& objects = content->getObjects();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        tsObject* object = objects[size_t(i)].get();
+        const QJsonArray calls = list.at(i).toObject().value(QLatin1String("calls")).toArray();
+        for (int order = 0; order < calls.size(); ++order) {
+            if (!readObjectCall(calls.at(order), object, order))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Reading::readObjectCall(const QJsonValue& entry, tsObject* object, int order)
+{
+    const QJsonArray items = entry.toArray();
+    if (!entry.isArray() || items.isEmpty() || !items.first().isString())
+        return fail(QStringLiteral("%1: object %2: a call must be a list of its name and its values, not %3")
+                        .arg(source, quoted(QByteArray(object->getName())), spelt(entry)));
+    const QByteArray callName = items.first().toString().toUtf8();
+    const QString where = QStringLiteral("%1: object %2, call %3").arg(source, quoted(QByteArray(object->getName())), quoted(callName));
+    const tsClassInfo::Call* call = object->getClassInfo()->findCall(callName.constData());
+    if (!call)
+        return fail(QStringLiteral("%1: unknown call of class %2").arg(where, quoted(QByteArray(object->getClassInfo()->getName()))));
+    if (items.size() - 1 != qsizetype(call->args.size()))
+        return fail(QStringLiteral("%1: wrong number of values: expected %2, got %3").arg(where).arg(call->args.size()).arg(items.size() - 1));
+    tsProperty* property = call->repeat ? object->addProperty(callName.constData()) : object->findProperty(callName.constData());
+    if (property->getFileOrder() >= 0)
+        return fail(QStringLiteral("%1: the call is given twice").arg(where));
+    property->setFileOrder(order);
+    for (int v = 1; v < items.size(); ++v) {
+        const QJsonValue item = items.at(v);
+        if (item.isNull())
+            continue; // keep the initial value
+        tsPropVal* propVal = property->getPropVal(v - 1);
+        const QString typeName = QLatin1String(tsPropValSchema::valueTypeName(propVal->getSchema()->getValueType()));
+        if (!item.isString())
+            return fail(QStringLiteral("%1: value %2 is not a text: a %3 is written as a text, or null for its initial value")
+                            .arg(where, spelt(item), typeName));
+        const QByteArray text = item.toString().toUtf8();
+        if (!propVal->setValue(text.constData()))
+            return fail(QStringLiteral("%1: value %2 is not a valid %3").arg(where, quoted(text), typeName));
+        if (propVal->getSchema()->getValueType() == tsPropValSchema::RefType && !text.isEmpty())
+            refs.push_back({ where, text, call->repeat });
+    }
+    return true;
+}
+
+bool Reading::checkReferences()
+{
+    for (const PendingRef& ref : refs) {
+        const qsizetype split = ref.text.indexOf("::");
+        const QByteArray className = ref.text.left(split);
+        // "Class::" alone names no object; an entry of a repeated call
+        // exists to name one.
+        if (split + 2 == ref.text.size()) {
+            if (ref.entry)
+                return fail(QStringLiteral("%1: %2 names no object, and an entry must name one").arg(ref.where, quoted(ref.text)));
+            if (className.isEmpty() || !content->findClass(className.constData()))
+                return fail(QStringLiteral("%1: %2 names no class").arg(ref.where, quoted(ref.text)));
+            continue;
+        }
+        if (!content->resolveRef(ref.text))
+            return fail(QStringLiteral("%1: %2 names no object of that class").arg(ref.where, quoted(ref.text)));
+    }
+    return true;
+}
+
+} // namespace
+
+bool tsSceneReader::readCatalogue(const QString& path, tsSceneContent* content, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: the class catalogue cannot be read: %2").arg(path, file.errorString());
+        return false;
+    }
+    Reading reading(path, content);
+    QJsonObject root;
+    if (!reading.readDocument(file.readAll(), &root) || !reading.readClasses(root.value(QLatin1String("classes")), false)) {
+        *error = reading.error;
+        return false;
+    }
+    if (!root.value(QLatin1String("objects")).toArray().isEmpty()) {
+        *error = QStringLiteral("%1: a class catalogue holds classes only").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool tsSceneReader::readScene(const QByteArray& json, const QString& source, tsScene* scene, tsSceneContent* content,
+                              QString* error)
+{
+    Reading reading(source, content);
+    QJsonObject root;
+    const bool read = reading.readDocument(json, &root) && reading.readClasses(root.value(QLatin1String("classes")), true)
+        && reading.readObjects(root.value(QLatin1String("objects")).toArray(), scene)
+        && reading.readCalls(root.value(QLatin1String("objects")).toArray()) && reading.checkReferences();
+    if (!read)
+        *error = reading.error;
+    return read;
+}

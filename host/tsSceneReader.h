@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "tshost_global.h"
+
+#include <QByteArray>
+#include <QString>
+
+class tsScene;
+class tsSceneContent;
+
+// Reads the one JSON format of the class catalogue and of scene files, in the
+// order the format is built: the classes, then the objects, then each
+// object's calls, then the references between objects (which may name objects
+// further down the file). Anything not of the format is refused with a
+// message that names the source and where in it the fault lies.
+class TSHOST_EXPORT tsSceneReader
+{
+public:
+    // A catalogue file: classes only. False, saying why, for a file that
+    // cannot be read or is not a good catalogue.
+    static bool readCatalogue(const QString& path, tsSceneContent* content, QString* error);
+    // A whole scene text into content, which already holds the built-in
+    // classes; source names the text in messages. Its objects belong to scene.
+    static bool readScene(const QByteArray& json, const QString& source, tsScene* scene, tsSceneContent* content,
+                          QString* error);
+};

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+#include "tsSceneWriter.h"
+
+#include "tsProperty.h"
+#include "tsSceneContent.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+void appendString(QByteArray& out, const QByteArray& text)
+{
+    // Text set at run time may not be UTF-8; written as the reader would
+    // take it in, with the replacement character.
+    const QByteArray utf8 = QByteArrayView(text).isValidUtf8() ? text : QString::fromUtf8(text).toUtf8();
+    out += '"';
+    for (const char c : utf8) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (uchar(c) < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(uchar(c)));
+                out += escape;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+// "key": "text"
+QByteArray field(const char* key, const QByteArray& text)
+{
+    QByteArray out = QByteArray("\"") + key + "\": ";
+    appendString(out, text);
+    return out;
+}
+
+void appendArg(QByteArray& out, const tsPropValSchema& s)
+{
+    QList<QByteArray> fields;
+    if (s.getArgName())
+        fields << field("name", s.getArgName());
+    fields << field("type", tsPropValSchema::valueTypeName(s.getValueType()));
+    if (s.getMinValue().getType() != gcVariant::None)
+        fields << field("min", s.format(s.getMinValue()));
+    if (s.getMaxValue().getType() != gcVariant::None)
+        fields << field("max", s.format(s.getMaxValue()));
+    if (s.getDefault().getType() != gcVariant::None)
+        fields << field("default", s.format(s.getDefault()));
+    if (!s.getRefClass().isEmpty())
+        fields << field("class", s.getRefClass());
+    if (!s.getEnumValues().isEmpty()) {
+        QByteArray values = "\"values\": [";
+        for (qsizetype i = 0; i < s.getEnumValues().size(); ++i) {
+            values += i ? ", " : " ";
+            appendString(values, s.getEnumValues()[i]);
+        }
+        fields << values + " ]";
+    }
+    if (s.isReadOnly())
+        fields << "\"readonly\": true";
+    out += "{ " + fields.join(", ") + " }";
+}
+
+void appendClass(QByteArray& out, const tsClassInfo& info)
+{
+    out += "    { \"name\": ";
+    appendString(out, info.getName());
+    out += ", \"calls\": [";
+    const auto& calls = info.getCalls();
+    for (size_t c = 0; c < calls.size(); ++c) {
+        out += c ? ",\n      { \"call\": " : "\n      { \"call\": ";
+        appendString(out, calls[c].name);
+        if (calls[c].repeat)
+            out += ", \"repeat\": true";
+        out += ", \"args\": [";
+        for (size_t a = 0; a < calls[c].args.size(); ++a) {
+            out += a ? ", " : " ";
+            appendArg(out, calls[c].args[a]);
+        }
+        out += calls[c].args.empty() ? "] }" : " ] }";
+    }
+    out += calls.empty() ? "] }" : "\n    ] }";
+}
+
+void appendCall(QByteArray& out, const tsProperty& property)
+{
+    out += '[';
+    appendString(out, property.getName());
+    for (int v = 0; v < property.getNumPropVals(); ++v) {
+        out += ", ";
+        guString text;
+        if (property.getPropVal(v)->getValue(text))
+            appendString(out, text.c_str());
+        else
+            out += "null"; // a vector never entered
+    }
+    out += ']';
+}
+
+// The calls to write, in the order to write them.
+std::vector<const tsProperty*> callsToWrite(const tsObject& object)
+{
+    std::vector<const tsProperty*> fromFile;
+    std::vector<const tsProperty*> set;
+    for (int i = 0; i < object.getNumProperties(); ++i) {
+        const tsProperty* p = object.getProperty(i);
+        if (p->getFileOrder() >= 0) {
+            if (size_t(p->getFileOrder()) >= fromFile.size())
+                fromFile.resize(size_t(p->getFileOrder()) + 1, nullptr);
+            fromFile[size_t(p->getFileOrder())] = p;
+        } else if (p->isSet() || p->getCall().repeat) {
+            // An entry of a repeated call exists only because someone added it.
+            set.push_back(p);
+        }
+    }
+    std::vector<const tsProperty*> calls;
+    calls.reserve(fromFile.size() + set.size());
+    for (const tsProperty* p : fromFile) {
+        if (p) // entries removed since the file was read leave gaps
+            calls.push_back(p);
+    }
+    calls.insert(calls.end(), set.begin(), set.end());
+    return calls;
+}
+
+void appendObject(QByteArray& out, const tsObject& object)
+{
+    out += "    { \"class\": ";
+    appendString(out, object.getClassInfo()->getName());
+    out += ", \"name\": ";
+    appendString(out, object.getName());
+    const std::vector<const tsProperty*> calls = callsToWrite(object);
+    if (!calls.empty()) {
+        // One call stays on the object's line; more take a line each.
+        out += ", \"calls\": [";
+        for (size_t i = 0; i < calls.size(); ++i) {
+            out += i ? ",\n      " : calls.size() == 1 ? " " : "\n      ";
+            appendCall(out, *calls[i]);
+        }
+        out += " ]";
+    }
+    out += " }";
+}
+
+} // namespace
+
+QByteArray tsSceneWriter::write(const tsSceneContent& content)
+{
+    QByteArray out = "{\n";
+    bool anyClass = false;
+    for (const QByteArray& name : content.fileClassNames) {
+        if (const tsClassInfo* info = content.findClass(name.constData())) {
+            out += anyClass ? ",\n" : "  \"classes\": [\n";
+            appendClass(out, *info);
+            anyClass = true;
+        }
+    }
+    if (anyClass)
+        out += "\n  ],\n";
+    out += "  \"objects\": [";
+    const auto& objects = content.getObjects();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        out += i ? ",\n" : "\n";
+        appendObject(out, *objects[i]);
+    }
+    out += objects.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
+}
