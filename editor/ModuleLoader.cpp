@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 ModuleLoader::~ModuleLoader()
 {
@@ -19,7 +20,11 @@ QString ModuleLoader::defaultPath()
 #else
     const QString file = QStringLiteral("libkroverlay.so");
 #endif
-    return QDir(QCoreApplication::applicationDirPath()).filePath(file);
+    // Installed, the module lies in the host's folder of view modules, at a
+    // fixed place relative to the program; in the build tree, beside it.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(programDir.filePath(QStringLiteral(KROVERLAY_INSTALLED_MODULE_DIR "/") + file));
+    return QFileInfo::exists(installed) ? installed : programDir.filePath(file);
 }
 
 bool ModuleLoader::load(const QString& path, QString* error)

@@ -19,7 +19,7 @@ public:
     ModuleLoader(const ModuleLoader&) = delete;
     ModuleLoader& operator=(const ModuleLoader&) = delete;
 
-    // The module file beside the program.
+    // The module in the installed tree, else the one beside the program.
     static QString defaultPath();
 
     // False, with a message naming the file (and the missing entry point),

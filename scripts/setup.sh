@@ -8,6 +8,7 @@ packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     locales binutils
+    fonts-liberation2 dpkg-dev
 )
 if [ "${KROVERLAY_WITH_FUZZERS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)

@@ -1,0 +1,32 @@
+# SPDX-License-Identifier: MIT
+# What every build of the module shares, this repository's and the module's
+# own against an installed host (module/): the language, symbol visibility,
+# warnings, and where things are installed.
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+option(KROVERLAY_WERROR "Treat compiler warnings as errors" OFF)
+add_compile_options(-Wall -Wextra)
+if(KROVERLAY_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+include(GNUInstallDirs)
+# A host loads custom-view modules from its own folder under the library
+# directory, which is not on the linker's path.
+set(KROVERLAY_INSTALL_VIEWSDIR "${CMAKE_INSTALL_LIBDIR}/tshost/views" CACHE STRING
+    "Folder, relative to the install prefix, where the host looks for custom-view modules")
+
+# kroverlay_install_rpath(target dir): the installed target, placed in dir (relative
+# to the prefix), finds the libraries of the library directory relative to itself,
+# so the installed tree can be moved as a whole. (qt_standard_project_setup gives
+# programs in the binary directory such a path already.)
+function(kroverlay_install_rpath target dir)
+    file(RELATIVE_PATH to_libdir "/${dir}" "/${CMAKE_INSTALL_LIBDIR}")
+    string(REGEX REPLACE "/$" "" to_libdir "${to_libdir}")
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${to_libdir}")
+endfunction()

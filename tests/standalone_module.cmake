@@ -1,0 +1,59 @@
+# SPDX-License-Identifier: MIT
+# Installs this build into a scratch prefix, checks the installed layout,
+# builds the module alone (module/) against the host installed there, and
+# opens every panel of the installed demo scene with the installed editor:
+# once with the module it finds in its own tree, once with the module built
+# alone.
+#   cmake -DBUILD_DIR= -DSOURCE_DIR= -DWORK_DIR= -DGENERATOR= -DBUILD_TYPE= -DCXX_COMPILER=
+#         -DQT6_DIR= -DBINDIR= -DLIBDIR= -DINCLUDEDIR= -DDATADIR= -DVIEWSDIR= -P standalone_module.cmake
+file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
+
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+foreach(file
+        ${BINDIR}/overlay-editor
+        ${LIBDIR}/libtshost.so ${LIBDIR}/libtshost.so.0
+        ${INCLUDEDIR}/tshost/tsCustomView.h ${INCLUDEDIR}/tshost/tshost_global.h
+        ${LIBDIR}/cmake/tshost/tshostConfig.cmake ${LIBDIR}/cmake/tshost/tshostConfigVersion.cmake
+        ${VIEWSDIR}/libkroverlay.so
+        ${DATADIR}/kroverlay/examples/demo.scene.json)
+    if(NOT EXISTS ${prefix}/${file})
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+if(EXISTS ${prefix}/${LIBDIR}/libkroverlay.so)
+    message(FATAL_ERROR "the module is installed on the linker's path: ${LIBDIR}/libkroverlay.so")
+endif()
+
+# The module alone, with the compiler and Qt of this build and warnings as errors.
+set(module_build ${WORK_DIR}/module)
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/module -B ${module_build} -G ${GENERATOR}
+        -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DQt6_DIR=${QT6_DIR}
+        -DCMAKE_PREFIX_PATH=${prefix} -DKROVERLAY_WERROR=ON
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+# The host must be the one just installed, not one elsewhere on the machine.
+file(STRINGS ${module_build}/CMakeCache.txt found_host REGEX "^tshost_DIR:")
+if(NOT found_host STREQUAL "tshost_DIR:PATH=${prefix}/${LIBDIR}/cmake/tshost")
+    message(FATAL_ERROR "the module was configured against another host: ${found_host}")
+endif()
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${module_build} --parallel ${cores}
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+set(editor ${prefix}/${BINDIR}/overlay-editor)
+set(scene ${prefix}/${DATADIR}/kroverlay/examples/demo.scene.json)
+foreach(run installed alone)
+    set(module_option)
+    if(run STREQUAL alone)
+        set(module_option --module ${module_build}/plugin/libkroverlay.so)
+    endif()
+    execute_process(COMMAND ${editor} ${module_option} --screenshot ${WORK_DIR}/${run} ${scene}
+        RESULT_VARIABLE status OUTPUT_VARIABLE shots ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "the installed editor with the ${run} module failed (${status}): ${errors}")
+    endif()
+    if(NOT EXISTS ${WORK_DIR}/${run}/Distance.png)
+        message(FATAL_ERROR "the installed editor with the ${run} module wrote no panel: ${shots}")
+    endif()
+endforeach()
