@@ -484,3 +484,48 @@ tsObject* tsScene::createObject(const char* className, const char* name)
     objects.push_back(std::move(object));
     return objects.back().get();
 }
+
+tsClassInfo* tsScene::getClass(int index) const
+{
+    if (index < 0 || index >= int(classes.size()))
+        return nullptr;
+    return classes[size_t(index)].get();
+}
+
+int tsScene::indexOfObject(const tsObject* object) const
+{
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i].get() == object)
+            return int(i);
+    }
+    return -1;
+}
+
+tsObject* tsScene::insertObject(int index, std::unique_ptr<tsObject> object)
+{
+    if (!object || object->getScene() != this || findObject(object->getName()))
+        return nullptr;
+    const auto at = objects.begin() + std::clamp(index, 0, int(objects.size()));
+    return objects.insert(at, std::move(object))->get();
+}
+
+std::unique_ptr<tsObject> tsScene::takeObject(tsObject* object)
+{
+    const int index = indexOfObject(object);
+    if (index < 0)
+        return nullptr;
+    std::unique_ptr<tsObject> taken = std::move(objects[size_t(index)]);
+    objects.erase(objects.begin() + index);
+    return taken;
+}
+
+bool tsScene::renameObject(tsObject* object, const char* name)
+{
+    if (!name || !*name || indexOfObject(object) < 0)
+        return false;
+    const tsObject* other = findObject(name);
+    if (other && other != object)
+        return false;
+    object->setName(name);
+    return true;
+}
