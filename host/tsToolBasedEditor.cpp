@@ -26,9 +26,11 @@ tsToolBasedEditor::tsToolBasedEditor(tsScene* scene, QObject* parent)
         showObject(scene->getObject(i));
 }
 
-// The steps hold objects taken out of the scene; they go first.
+// The steps hold objects taken out of the scene; they go first, without
+// telling anyone that the stack empties as it goes.
 tsToolBasedEditor::~tsToolBasedEditor()
 {
+    stack->blockSignals(true);
     delete stack;
 }
 
