@@ -253,12 +253,7 @@ void EditorWindow::install(std::unique_ptr<tsScene> scene, const QString& path)
     QUndoStack* stack = e->undoStack();
     connect(stack, &QUndoStack::indexChanged, this, &EditorWindow::updateUndoActions);
     fileName = path;
-    {
-        const QSignalBlocker blocker(objects);
-        objects->clear();
-        for (int i = 0; i < currentScene->getNumObjects(); ++i)
-            objects->addItem(objectLabel(currentScene->getObject(i)));
-    }
+    listObjects();
     updateTitle();
     updateUndoActions();
     updateObjectActions();
@@ -292,15 +287,18 @@ void EditorWindow::showView(tsObject* object)
     updateObjectActions();
 }
 
+void EditorWindow::listObjects()
+{
+    const QSignalBlocker blocker(objects);
+    objects->clear();
+    for (int i = 0; i < currentScene->getNumObjects(); ++i)
+        objects->addItem(objectLabel(currentScene->getObject(i)));
+}
+
 void EditorWindow::refreshObjectList()
 {
     const int oldRow = objects->currentRow();
-    {
-        const QSignalBlocker blocker(objects);
-        objects->clear();
-        for (int i = 0; i < currentScene->getNumObjects(); ++i)
-            objects->addItem(objectLabel(currentScene->getObject(i)));
-    }
+    listObjects();
     const int shownRow = currentScene->indexOfObject(shownObject);
     if (shownRow >= 0) {
         // Still on show; its panel lists the objects it may refer to anew.

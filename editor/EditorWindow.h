@@ -92,6 +92,9 @@ private:
     // Shows the view for the object (null: none): the module's panel for its
     // class, or a note that there is none.
     void showView(tsObject* object);
+    // Fills the object list without selecting anything.
+    void listObjects();
+    // Lists the objects anew after they changed, keeping the one on show.
     void refreshObjectList();
     void refreshCalls();
     void updateTitle();
