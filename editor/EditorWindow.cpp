@@ -7,19 +7,44 @@
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsScene.h"
+#include "tsSceneEdit.h"
 #include "tsToolBasedEditor.h"
+#include "tsUndoCommand.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
+
+namespace {
+
+const char* const recentFilesKey = "recentFiles";
+const char* const geometryKey = "window/geometry";
+const char* const stateKey = "window/state";
+const char* const mainSplitterKey = "window/mainSplitter";
+const char* const rightSplitterKey = "window/rightSplitter";
+
+QString objectLabel(const tsObject* o)
+{
+    return QStringLiteral("%1  %2").arg(QString::fromUtf8(o->getName()), QString::fromUtf8(o->getClassInfo()->getName()));
+}
+
+} // namespace
 
 EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     : tessoraWindow(parent)
@@ -28,14 +53,9 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     , panelArea(new QVBoxLayout)
     , noPanel(new QLabel(tr("No custom view for this class")))
     , calls(new QTableWidget(0, 2))
+    , mainSplitter(new QSplitter(Qt::Horizontal))
+    , rightSplitter(new QSplitter(Qt::Vertical))
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Open..."), QKeySequence::Open, this, &EditorWindow::open);
-    file->addAction(tr("&Save"), QKeySequence::Save, this, &EditorWindow::save);
-    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &EditorWindow::saveAs);
-    file->addSeparator();
-    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
-
     objects->setObjectName(QStringLiteral("ObjectList"));
     calls->setObjectName(QStringLiteral("CallTable"));
     calls->setHorizontalHeaderLabels({ tr("Call"), tr("Values") });
@@ -49,28 +69,78 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     panelArea->addWidget(noPanel);
     panelHolder->setLayout(panelArea);
 
-    auto* right = new QSplitter(Qt::Vertical);
-    right->addWidget(panelHolder);
-    right->addWidget(calls);
-    right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 1);
-    right->setSizes({ 500, 180 });
-    auto* main = new QSplitter(Qt::Horizontal);
-    main->addWidget(objects);
-    main->addWidget(right);
-    main->setStretchFactor(1, 1);
-    main->setSizes({ 220, 800 });
-    setCentralWidget(main);
+    mainSplitter->setObjectName(QStringLiteral("MainSplitter"));
+    rightSplitter->setObjectName(QStringLiteral("RightSplitter"));
+    rightSplitter->addWidget(panelHolder);
+    rightSplitter->addWidget(calls);
+    rightSplitter->setStretchFactor(0, 3);
+    rightSplitter->setStretchFactor(1, 1);
+    rightSplitter->setSizes({ 500, 180 });
+    mainSplitter->addWidget(objects);
+    mainSplitter->addWidget(rightSplitter);
+    mainSplitter->setStretchFactor(1, 1);
+    mainSplitter->setSizes({ 220, 800 });
+    setCentralWidget(mainSplitter);
     resize(1100, 760);
+    statusBar();
 
+    createMenus();
     connect(objects, &QListWidget::currentRowChanged, this, &EditorWindow::select);
+    qApp->installEventFilter(this);
     install(std::make_unique<tsScene>(), QString());
 }
 
 EditorWindow::~EditorWindow()
 {
-    // Panels come from the module and go before the scene they show.
+    // Panels come from the module and go before the scene they show; the
+    // session's steps hold objects of the scene's classes and go before it.
     delete currentPanel;
+    currentEditor.reset();
+}
+
+void EditorWindow::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&New"), QKeySequence::New, this, &EditorWindow::newScene)->setObjectName(QStringLiteral("actionNew"));
+    file->addAction(tr("&Open..."), QKeySequence::Open, this, &EditorWindow::open)->setObjectName(QStringLiteral("actionOpen"));
+    recentMenu = file->addMenu(tr("Open &Recent"));
+    recentMenu->setObjectName(QStringLiteral("menuOpenRecent"));
+    connect(recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
+    fillRecentMenu();
+    file->addSeparator();
+    file->addAction(tr("&Save"), QKeySequence::Save, this, &EditorWindow::save)->setObjectName(QStringLiteral("actionSave"));
+    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &EditorWindow::saveAs)
+        ->setObjectName(QStringLiteral("actionSaveAs"));
+    file->addSeparator();
+    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    undoAction = edit->addAction(tr("&Undo"), QKeySequence::Undo, this, &EditorWindow::undo);
+    undoAction->setObjectName(QStringLiteral("actionUndo"));
+    redoAction = edit->addAction(tr("&Redo"), QKeySequence::Redo, this, &EditorWindow::redo);
+    redoAction->setObjectName(QStringLiteral("actionRedo"));
+
+    QMenu* object = menuBar()->addMenu(tr("&Object"));
+    addMenu = object->addMenu(tr("&Add"));
+    addMenu->setObjectName(QStringLiteral("menuAddObject"));
+    connect(addMenu, &QMenu::aboutToShow, this, &EditorWindow::fillAddMenu);
+    duplicateAction = object->addAction(tr("&Duplicate"), QKeySequence(tr("Ctrl+D")), this, &EditorWindow::duplicateObject);
+    duplicateAction->setObjectName(QStringLiteral("actionDuplicate"));
+    renameAction = object->addAction(tr("Re&name..."), QKeySequence(Qt::Key_F2), this, &EditorWindow::renameObject);
+    renameAction->setObjectName(QStringLiteral("actionRename"));
+    removeAction = object->addAction(tr("&Remove"), QKeySequence::Delete, this, &EditorWindow::removeObject);
+    removeAction->setObjectName(QStringLiteral("actionRemove"));
+    // F2 and Delete edit table cells and text in the panel; there they stay
+    // the panel's, and name the object only where the object list has the focus.
+    for (QAction* action : { renameAction, removeAction }) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        objects->addAction(action);
+    }
+    objects->addAction(duplicateAction);
+    objects->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&About overlay-editor"), this, &EditorWindow::about)->setObjectName(QStringLiteral("actionAbout"));
 }
 
 bool EditorWindow::openScene(const QString& path, QString* error)
@@ -79,38 +149,114 @@ bool EditorWindow::openScene(const QString& path, QString* error)
     if (!scene->loadFile(path, error))
         return false;
     install(std::move(scene), path);
+    statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
 bool EditorWindow::saveScene(const QString& path, QString* error)
 {
-    if (!currentScene->saveFile(path, error))
+    QString why;
+    if (!currentScene->saveFile(path, &why)) {
+        statusBar()->showMessage(tr("Not saved: %1").arg(why));
+        if (error)
+            *error = why;
         return false;
+    }
     fileName = path;
     currentEditor->setModified(false);
     updateTitle();
+    addRecentFile(path);
+    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
     return true;
+}
+
+QString EditorWindow::withSceneSuffix(const QString& path)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".json") : path;
+}
+
+void EditorWindow::restoreLayout()
+{
+    const QSettings settings;
+    restoreGeometry(settings.value(QLatin1String(geometryKey)).toByteArray());
+    restoreState(settings.value(QLatin1String(stateKey)).toByteArray());
+    mainSplitter->restoreState(settings.value(QLatin1String(mainSplitterKey)).toByteArray());
+    rightSplitter->restoreState(settings.value(QLatin1String(rightSplitterKey)).toByteArray());
+}
+
+QStringList EditorWindow::recentFiles()
+{
+    return QSettings().value(QLatin1String(recentFilesKey)).toStringList();
+}
+
+void EditorWindow::addRecentFile(const QString& path)
+{
+    QStringList files = recentFiles();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    QSettings().setValue(QLatin1String(recentFilesKey), files.mid(0, MaxRecentFiles));
+}
+
+void EditorWindow::fillRecentMenu()
+{
+    recentMenu->clear();
+    const QStringList files = recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)), this,
+                              [this, path] { openRecent(path); });
+    }
+    recentMenu->addSeparator();
+    QAction* clear = recentMenu->addAction(tr("&Clear List"), this, [this] {
+        QSettings().remove(QLatin1String(recentFilesKey));
+        fillRecentMenu();
+    });
+    clear->setEnabled(!files.isEmpty());
+}
+
+void EditorWindow::openRecent(const QString& path)
+{
+    if (!maySkipChanges())
+        return;
+    QString error;
+    if (openScene(path, &error)) {
+        addRecentFile(path);
+        return;
+    }
+    // A file that is gone is dropped from the list; one that does not load
+    // may be mended and stays.
+    if (!QFileInfo::exists(path)) {
+        QStringList files = recentFiles();
+        files.removeAll(path);
+        QSettings().setValue(QLatin1String(recentFilesKey), files);
+    }
+    statusBar()->showMessage(tr("Not opened: %1").arg(error));
+    QMessageBox::critical(this, tr("Open Scene"), error);
 }
 
 void EditorWindow::install(std::unique_ptr<tsScene> scene, const QString& path)
 {
-    showPanel(nullptr);
+    showView(nullptr);
+    currentEditor.reset();
     currentScene = std::move(scene);
     currentEditor = std::make_unique<tsToolBasedEditor>(currentScene.get());
-    connect(currentEditor.get(), &tsToolBasedEditor::valueChanged, this, &EditorWindow::refreshCalls);
-    connect(currentEditor.get(), &tsToolBasedEditor::objectChanged, this, &EditorWindow::refreshCalls);
-    connect(currentEditor.get(), &tsToolBasedEditor::modifiedChanged, this, &EditorWindow::updateTitle);
+    tsToolBasedEditor* e = currentEditor.get();
+    connect(e, &tsToolBasedEditor::valueChanged, this, &EditorWindow::refreshCalls);
+    connect(e, &tsToolBasedEditor::objectChanged, this, &EditorWindow::refreshCalls);
+    connect(e, &tsToolBasedEditor::objectRestored, this, [this](tsObject* o) {
+        if (o == shownObject)
+            refreshCalls();
+    });
+    connect(e, &tsToolBasedEditor::objectListChanged, this, &EditorWindow::refreshObjectList);
+    connect(e, &tsToolBasedEditor::modifiedChanged, this, &EditorWindow::updateTitle);
+    QUndoStack* stack = e->undoStack();
+    connect(stack, &QUndoStack::indexChanged, this, &EditorWindow::updateUndoActions);
     fileName = path;
-    {
-        const QSignalBlocker blocker(objects);
-        objects->clear();
-        for (int i = 0; i < currentScene->getNumObjects(); ++i) {
-            const tsObject* o = currentScene->getObject(i);
-            objects->addItem(QStringLiteral("%1  %2").arg(QString::fromUtf8(o->getName()),
-                                                           QString::fromUtf8(o->getClassInfo()->getName())));
-        }
-    }
+    listObjects();
     updateTitle();
+    updateUndoActions();
+    updateObjectActions();
     if (objects->count())
         objects->setCurrentRow(0);
 }
@@ -121,10 +267,10 @@ void EditorWindow::select(int row)
         objects->setCurrentRow(row); // comes back here through currentRowChanged
         return;
     }
-    showPanel(currentScene->getObject(row));
+    showView(currentScene->getObject(row));
 }
 
-void EditorWindow::showPanel(tsObject* object)
+void EditorWindow::showView(tsObject* object)
 {
     delete currentPanel;
     shownObject = object;
@@ -138,6 +284,44 @@ void EditorWindow::showPanel(tsObject* object)
         currentPanel->update(object, nullptr);
     }
     refreshCalls();
+    updateObjectActions();
+}
+
+void EditorWindow::listObjects()
+{
+    const QSignalBlocker blocker(objects);
+    objects->clear();
+    for (int i = 0; i < currentScene->getNumObjects(); ++i)
+        objects->addItem(objectLabel(currentScene->getObject(i)));
+}
+
+void EditorWindow::refreshObjectList()
+{
+    const int oldRow = objects->currentRow();
+    listObjects();
+    const int shownRow = currentScene->indexOfObject(shownObject);
+    if (shownRow >= 0) {
+        // Still on show; its panel lists the objects it may refer to anew.
+        {
+            const QSignalBlocker blocker(objects);
+            objects->setCurrentRow(shownRow);
+        }
+        if (currentPanel)
+            currentPanel->update(shownObject, nullptr);
+        refreshCalls();
+        updateObjectActions();
+        return;
+    }
+    // The object on show went: its neighbour takes its place.
+    const int row = qMin(oldRow, objects->count() - 1);
+    showView(nullptr);
+    if (row >= 0)
+        select(row);
+}
+
+tsObject* EditorWindow::selectedObject() const
+{
+    return currentScene && currentScene->indexOfObject(shownObject) >= 0 ? shownObject : nullptr;
 }
 
 void EditorWindow::refreshCalls()
@@ -167,6 +351,127 @@ void EditorWindow::updateTitle()
     setWindowModified(currentEditor && currentEditor->isModified());
 }
 
+void EditorWindow::updateUndoActions()
+{
+    const QUndoStack* stack = currentEditor->undoStack();
+    undoAction->setEnabled(stack->canUndo());
+    redoAction->setEnabled(stack->canRedo());
+    undoAction->setText(stack->canUndo() ? tr("&Undo %1").arg(stack->undoText()) : tr("&Undo"));
+    redoAction->setText(stack->canRedo() ? tr("&Redo %1").arg(stack->redoText()) : tr("&Redo"));
+}
+
+void EditorWindow::updateObjectActions()
+{
+    const bool any = selectedObject() != nullptr;
+    duplicateAction->setEnabled(any);
+    renameAction->setEnabled(any);
+    removeAction->setEnabled(any);
+}
+
+void EditorWindow::undo()
+{
+    QUndoStack* stack = currentEditor->undoStack();
+    if (!stack->canUndo())
+        return;
+    stack->undo();
+    showStepObject(stack->command(stack->index()));
+}
+
+void EditorWindow::redo()
+{
+    QUndoStack* stack = currentEditor->undoStack();
+    if (!stack->canRedo())
+        return;
+    stack->redo();
+    showStepObject(stack->command(stack->index() - 1));
+}
+
+void EditorWindow::showStepObject(const QUndoCommand* step)
+{
+    const auto* edit = dynamic_cast<const tsUndoCommand*>(step);
+    const int row = edit ? currentScene->indexOfObject(edit->getObject()) : -1;
+    if (row >= 0 && edit->getObject() != shownObject)
+        select(row);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A text box takes Undo and Redo for its own typing. Where it has none
+    // to undo (just shown, or undone back to where it started), the keys
+    // undo the scene, as everywhere else in the window.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (box && isAncestorOf(box)) {
+            if ((key->matches(QKeySequence::Undo) && !box->isUndoAvailable())
+                || (key->matches(QKeySequence::Redo) && !box->isRedoAvailable()))
+                return true;
+        }
+    }
+    return tessoraWindow::eventFilter(watched, event);
+}
+
+void EditorWindow::fillAddMenu()
+{
+    addMenu->clear();
+    QStringList names;
+    for (int i = 0; i < currentScene->getNumClasses(); ++i)
+        names << QString::fromUtf8(currentScene->getClass(i)->getName());
+    names.sort();
+    for (const QString& name : names)
+        addMenu->addAction(name, this, [this, name] { addObject(name.toUtf8()); });
+}
+
+void EditorWindow::addObject(const QByteArray& className)
+{
+    if (tsObject* added = currentEditor->addObject(className.constData()))
+        select(currentScene->indexOfObject(added));
+}
+
+void EditorWindow::duplicateObject()
+{
+    if (tsObject* object = selectedObject())
+        select(currentScene->indexOfObject(currentEditor->duplicateObject(object)));
+}
+
+void EditorWindow::renameObject()
+{
+    tsObject* object = selectedObject();
+    if (!object)
+        return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Rename Object"), tr("New name:"), QLineEdit::Normal,
+                                               QString::fromUtf8(object->getName()), &ok);
+    if (!ok)
+        return;
+    QString error;
+    if (!currentEditor->renameObject(object, name.toUtf8(), &error)) {
+        statusBar()->showMessage(tr("Not renamed: %1").arg(error));
+        QMessageBox::warning(this, tr("Rename Object"), error);
+    }
+}
+
+void EditorWindow::removeObject()
+{
+    tsObject* object = selectedObject();
+    if (!object)
+        return;
+    const std::vector<tsObject*> referrers = tsSceneEdit::referrers(*currentScene, object);
+    if (!referrers.empty()) {
+        QStringList names;
+        for (const tsObject* o : referrers)
+            names << QString::fromUtf8(o->getName());
+        const auto answer = QMessageBox::question(
+            this, tr("Remove Object"),
+            tr("%1 is referred to by %2. Remove it and clear these references?")
+                .arg(QString::fromUtf8(object->getName()), names.join(QStringLiteral(", "))),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    currentEditor->removeObject(object);
+}
+
 bool EditorWindow::maySkipChanges()
 {
     if (!currentEditor->isModified())
@@ -179,6 +484,14 @@ bool EditorWindow::maySkipChanges()
     return answer == QMessageBox::Discard;
 }
 
+void EditorWindow::newScene()
+{
+    if (!maySkipChanges())
+        return;
+    install(std::make_unique<tsScene>(), QString());
+    statusBar()->showMessage(tr("New scene"));
+}
+
 void EditorWindow::open()
 {
     if (!maySkipChanges())
@@ -187,8 +500,12 @@ void EditorWindow::open()
     if (path.isEmpty())
         return;
     QString error;
-    if (!openScene(path, &error))
+    if (openScene(path, &error)) {
+        addRecentFile(path);
+    } else {
+        statusBar()->showMessage(tr("Not opened: %1").arg(error));
         QMessageBox::critical(this, tr("Open Scene"), error);
+    }
 }
 
 bool EditorWindow::save()
@@ -205,8 +522,17 @@ bool EditorWindow::save()
 
 bool EditorWindow::saveAs()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save Scene As"), fileName, tr("Scenes (*.json)"));
-    if (path.isEmpty())
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save Scene As"), fileName, tr("Scenes (*.json)"));
+    if (chosen.isEmpty())
+        return false;
+    // The dialog asked before replacing the file it was given; one that the
+    // added extension names is asked about here.
+    const QString path = withSceneSuffix(chosen);
+    if (path != chosen && QFileInfo::exists(path)
+        && QMessageBox::question(this, tr("Save Scene As"),
+                                 tr("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path)),
+                                 QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Yes)
         return false;
     QString error;
     if (!saveScene(path, &error)) {
@@ -216,10 +542,23 @@ bool EditorWindow::saveAs()
     return true;
 }
 
+void EditorWindow::about()
+{
+    QMessageBox::about(this, tr("About overlay-editor"),
+                       tr("overlay-editor %1\n\nA scene editor that shows the property panels of a custom-view module.")
+                           .arg(QStringLiteral(KROVERLAY_VERSION)));
+}
+
 void EditorWindow::closeEvent(QCloseEvent* event)
 {
-    if (maySkipChanges())
-        event->accept();
-    else
+    if (!maySkipChanges()) {
         event->ignore();
+        return;
+    }
+    QSettings settings;
+    settings.setValue(QLatin1String(geometryKey), saveGeometry());
+    settings.setValue(QLatin1String(stateKey), saveState());
+    settings.setValue(QLatin1String(mainSplitterKey), mainSplitter->saveState());
+    settings.setValue(QLatin1String(rightSplitterKey), rightSplitter->saveState());
+    event->accept();
 }

@@ -10,9 +10,13 @@
 #include <memory>
 
 class ModuleLoader;
+class QAction;
 class QLabel;
 class QListWidget;
+class QMenu;
+class QSplitter;
 class QTableWidget;
+class QUndoCommand;
 class QVBoxLayout;
 class tsObject;
 class tsScene;
@@ -20,17 +24,30 @@ class tsToolBasedEditor;
 
 // The scene editor: the scene's objects on the left, the module's panel for
 // the selected object on the right, and below it the object's calls as the
-// runtime will receive them.
+// runtime will receive them. Every edit can be undone; objects can be added,
+// duplicated, renamed and removed. The recent files and the window's layout
+// are kept in the application's settings.
 class EditorWindow : public tessoraWindow
 {
     Q_OBJECT
 public:
+    static constexpr int MaxRecentFiles = 8;
+
     explicit EditorWindow(const ModuleLoader& module, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     // Replaces the open scene; a file that does not load leaves it as it was.
     bool openScene(const QString& path, QString* error);
     bool saveScene(const QString& path, QString* error);
+    // Gives the window the size and layout it had when last closed.
+    void restoreLayout();
+    // The scene files opened or saved last, the latest first. Opening from
+    // the menus and saving add to them; openScene() does not, so that a
+    // batch run (screenshots) leaves them alone.
+    static QStringList recentFiles();
+    static void addRecentFile(const QString& path);
+    // The name a scene is saved under: ".json" added when it has no extension.
+    static QString withSceneSuffix(const QString& path);
 
     tsScene* scene() const { return currentScene.get(); }
     tsToolBasedEditor* editor() const { return currentEditor.get(); }
@@ -43,17 +60,45 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void createMenus();
+    void newScene();
     void open();
+    void openRecent(const QString& path);
     bool save();
     bool saveAs();
+    void about();
     // True when the open scene may be dropped: saved, or the user says so.
     bool maySkipChanges();
+    void fillRecentMenu();
+    void fillAddMenu();
+
+    void undo();
+    void redo();
+    // Selects the object an undone or redone step was about, so that the
+    // user sees what changed.
+    void showStepObject(const QUndoCommand* step);
+    void updateUndoActions();
+
+    void addObject(const QByteArray& className);
+    void duplicateObject();
+    void renameObject();
+    void removeObject();
+    tsObject* selectedObject() const;
+
     void install(std::unique_ptr<tsScene> scene, const QString& path);
-    void showPanel(tsObject* object);
+    // Shows the view for the object (null: none): the module's panel for its
+    // class, or a note that there is none.
+    void showView(tsObject* object);
+    // Fills the object list without selecting anything.
+    void listObjects();
+    // Lists the objects anew after they changed, keeping the one on show.
+    void refreshObjectList();
     void refreshCalls();
     void updateTitle();
+    void updateObjectActions();
 
     const ModuleLoader& module;
     std::unique_ptr<tsScene> currentScene;
@@ -65,4 +110,13 @@ private:
     QVBoxLayout* panelArea;
     QLabel* noPanel;
     QTableWidget* calls;
+    QSplitter* mainSplitter;
+    QSplitter* rightSplitter;
+    QMenu* recentMenu = nullptr;
+    QMenu* addMenu = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+    QAction* duplicateAction = nullptr;
+    QAction* renameAction = nullptr;
+    QAction* removeAction = nullptr;
 };

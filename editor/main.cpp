@@ -55,7 +55,9 @@ int takeScreenshots(EditorWindow& window, const QString& folder)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("kroverlay"));
     QApplication::setApplicationName(QStringLiteral("overlay-editor"));
+    QApplication::setApplicationVersion(QStringLiteral(KROVERLAY_VERSION));
     // The panels' forms place their widgets at fixed pixel positions, laid
     // out for an 8-point interface font; a larger one would clip their captions.
     QFont font = QApplication::font();
@@ -66,6 +68,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Edits scenes with the overlay panels of a custom-view module."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption moduleOption(QStringLiteral("module"), QStringLiteral("The module to load."),
                                           QStringLiteral("path"), ModuleLoader::defaultPath());
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
@@ -102,6 +105,9 @@ int main(int argc, char** argv)
         if (parser.isSet(screenshotOption)) {
             status = takeScreenshots(window, parser.value(screenshotOption));
         } else {
+            if (!scenes.isEmpty())
+                EditorWindow::addRecentFile(scenes.first());
+            window.restoreLayout();
             window.show();
             status = QApplication::exec();
         }

@@ -11,6 +11,7 @@ public:
     virtual ~guBase();
 
     const char* getName() const { return name.c_pstr(); }
+    void setName(const char* value) { name = value; }
 
 private:
     guString name;

@@ -12,6 +12,13 @@
 tsCustomView::tsCustomView(tessoraWindow* window, tsToolBasedEditor* editor, QWidget* parent)
     : QAbstractScrollArea(parent), mainWindow(window), editor(editor)
 {
+    // Undo and redo write values behind the widgets' backs.
+    if (editor) {
+        connect(editor, &tsToolBasedEditor::objectRestored, this, [this](tsObject* restored) {
+            if (restored == object)
+                update(restored, nullptr);
+        });
+    }
 }
 
 tsCustomView::~tsCustomView() = default;
@@ -22,6 +29,9 @@ void tsCustomView::update(tsObject* o, tsProperty* property)
         object = o;
     for (int i = 0; i < widgetList.count(); ++i)
         widgetList.at(i)->update(this, property);
+    // After the widgets, which may fill in a vector never entered.
+    if (o && editor)
+        editor->showObject(o);
 }
 
 void tsCustomView::notifyValueChange(tsPropVal* value, tsCustomWidget* writer)

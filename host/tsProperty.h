@@ -37,6 +37,8 @@ public:
     // leaves out the calls that only hold their class's initial values.
     bool isSet() const { return set; }
     void markSet() { set = true; }
+    // Undo and duplication put back the mark together with the values.
+    void setMarkedSet(bool value) { set = value; }
 
 private:
     const tsClassInfo::Call& call;

@@ -172,3 +172,38 @@ tsObject* tsScene::createObject(const char* className, const char* name)
 {
     return content->createObject(findClass(className), name, this);
 }
+
+int tsScene::getNumClasses() const
+{
+    return int(content->getClasses().size());
+}
+
+tsClassInfo* tsScene::getClass(int index) const
+{
+    const auto& classes = content->getClasses();
+    if (index < 0 || index >= int(classes.size()))
+        return nullptr;
+    return classes[size_t(index)].get();
+}
+
+int tsScene::indexOfObject(const tsObject* object) const
+{
+    return content->indexOfObject(object);
+}
+
+tsObject* tsScene::insertObject(int index, std::unique_ptr<tsObject> object)
+{
+    if (!object || object->getScene() != this)
+        return nullptr;
+    return content->insertObject(index, std::move(object));
+}
+
+std::unique_ptr<tsObject> tsScene::takeObject(tsObject* object)
+{
+    return content->takeObject(object);
+}
+
+bool tsScene::renameObject(tsObject* object, const char* name)
+{
+    return content->renameObject(object, name);
+}

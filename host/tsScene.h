@@ -58,4 +58,21 @@ public:
 
 private:
     std::unique_ptr<tsSceneContent> content;
+
+public:
+    // Primitives of the editor's object operations (add, remove, rename,
+    // duplicate, and their undo).
+    int getNumClasses() const;
+    tsClassInfo* getClass(int index) const;
+    // -1 for an object that is not in the scene.
+    int indexOfObject(const tsObject* object) const;
+    // Puts an object made for this scene (or taken out of it) at that place
+    // (clamped to the list); null, and the object destroyed, if its name is
+    // taken or it belongs to another scene.
+    tsObject* insertObject(int index, std::unique_ptr<tsObject> object);
+    // Takes the object out of the scene and hands it over; null if it is not
+    // in the scene.
+    std::unique_ptr<tsObject> takeObject(tsObject* object);
+    // False, changing nothing, for an empty name or one another object has.
+    bool renameObject(tsObject* object, const char* name);
 };

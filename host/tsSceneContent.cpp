@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 // A key for a lookup, without copying the name.
@@ -74,4 +76,62 @@ tsObject* tsSceneContent::resolveRef(const QByteArray& ref) const
     if (!object || ref.left(split) != object->getClassInfo()->getName())
         return nullptr;
     return object;
+}
+
+int tsSceneContent::indexOfObject(const tsObject* object) const
+{
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i].get() == object)
+            return int(i);
+    }
+    return -1;
+}
+
+tsObject* tsSceneContent::insertObject(int index, std::unique_ptr<tsObject> object)
+{
+    const char* name = object ? object->getName() : nullptr;
+    if (!name || !*name || objectIndex.contains(key(name)))
+        return nullptr;
+    const size_t at = size_t(std::clamp(index, 0, int(objects.size())));
+    tsObject* added = objects.insert(objects.begin() + ptrdiff_t(at), std::move(object))->get();
+    objectIndex.insert(QByteArray(name), added);
+    // The class's list stays in scene order: after the objects of the class
+    // that stand before it.
+    const tsClassInfo* info = added->getClassInfo();
+    std::vector<tsObject*>& ofClass = objectsByClass[QByteArray(info->getName())];
+    size_t before = 0;
+    for (size_t i = 0; i < at; ++i) {
+        if (objects[i]->getClassInfo() == info)
+            ++before;
+    }
+    ofClass.insert(ofClass.begin() + ptrdiff_t(before), added);
+    return added;
+}
+
+std::unique_ptr<tsObject> tsSceneContent::takeObject(tsObject* object)
+{
+    const int index = indexOfObject(object);
+    if (index < 0)
+        return nullptr;
+    std::unique_ptr<tsObject> taken = std::move(objects[size_t(index)]);
+    objects.erase(objects.begin() + index);
+    objectIndex.remove(key(taken->getName()));
+    std::vector<tsObject*>& ofClass = objectsByClass[QByteArray(taken->getClassInfo()->getName())];
+    ofClass.erase(std::find(ofClass.begin(), ofClass.end(), taken.get()));
+    return taken;
+}
+
+bool tsSceneContent::renameObject(tsObject* object, const char* name)
+{
+    if (!name || !*name || indexOfObject(object) < 0)
+        return false;
+    const tsObject* other = findObject(name);
+    if (other == object)
+        return true;
+    if (other)
+        return false;
+    objectIndex.remove(key(object->getName()));
+    object->setName(name);
+    objectIndex.insert(QByteArray(name), object);
+    return true;
 }

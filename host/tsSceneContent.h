@@ -37,6 +37,16 @@ public:
     const std::vector<std::unique_ptr<tsObject>>& getObjects() const { return objects; }
     // The objects of that class in scene order; empty for a class with none.
     const std::vector<tsObject*>& objectsOfClass(const char* className) const;
+    // -1 for an object that is not here.
+    int indexOfObject(const tsObject* object) const;
+    // Puts an object (made for this scene, or taken out of it) at that place,
+    // clamped to the list; null, and the object destroyed, if its name is
+    // empty or taken.
+    tsObject* insertObject(int index, std::unique_ptr<tsObject> object);
+    // Takes the object out and hands it over; null if it is not here.
+    std::unique_ptr<tsObject> takeObject(tsObject* object);
+    // False, changing nothing, for an empty name or one another object has.
+    bool renameObject(tsObject* object, const char* name);
     // The object that a reference text "Class::Name" names, or null.
     tsObject* resolveRef(const QByteArray& ref) const;
 

@@ -1,31 +1,182 @@
 // SPDX-License-Identifier: MIT
 #include "tsToolBasedEditor.h"
 
+#include "tsAddObjectCommand.h"
+#include "tsObject.h"
+#include "tsObjectCommand.h"
+#include "tsProperty.h"
+#include "tsRemoveObjectCommand.h"
+#include "tsRenameObjectCommand.h"
+#include "tsScene.h"
+#include "tsSceneEdit.h"
+#include "tsValueCommand.h"
+
+#include <QCoreApplication>
+#include <QUndoStack>
+
 tsToolBasedEditor::tsToolBasedEditor(tsScene* scene, QObject* parent)
-    : QObject(parent), scene(scene)
+    : QObject(parent), scene(scene), stack(new QUndoStack(this))
 {
     // Queued connections and QSignalSpy need the pointer types by name.
     qRegisterMetaType<tsPropVal*>("tsPropVal*");
     qRegisterMetaType<tsObject*>("tsObject*");
     qRegisterMetaType<tsCustomWidget*>("tsCustomWidget*");
+    connect(stack, &QUndoStack::cleanChanged, this, &tsToolBasedEditor::reportModified);
+    for (int i = 0; scene && i < scene->getNumObjects(); ++i)
+        showObject(scene->getObject(i));
+}
+
+// The steps hold objects taken out of the scene; they go first, without
+// telling anyone that the stack empties as it goes.
+tsToolBasedEditor::~tsToolBasedEditor()
+{
+    stack->blockSignals(true);
+    delete stack;
+}
+
+bool tsToolBasedEditor::isModified() const
+{
+    return unrecorded || !stack->isClean();
 }
 
 void tsToolBasedEditor::setModified(bool value)
 {
-    if (modified == value)
+    unrecorded = value;
+    if (!value)
+        stack->setClean();
+    reportModified();
+}
+
+void tsToolBasedEditor::reportModified()
+{
+    if (reported == isModified())
         return;
-    modified = value;
-    emit modifiedChanged(modified);
+    reported = isModified();
+    emit modifiedChanged(reported);
 }
 
 void tsToolBasedEditor::notifyValueChange(tsPropVal* value, tsCustomWidget* widget)
 {
-    setModified(true);
+    tsProperty* property = value ? value->getProperty() : nullptr;
+    tsObject* object = property ? property->getObject() : nullptr;
+    const int at = tsObjectState::indexOf(property);
+    int index = 0;
+    while (property && index < property->getNumPropVals() && property->getPropVal(index) != value)
+        ++index;
+    const auto known = this->known.find(object);
+    const gcVariant* before = known != this->known.end() ? known->second.value(at, property->getName(), index) : nullptr;
+    if (!before) {
+        // Nothing tells what the value was: the change stands, without a step.
+        unrecorded = true;
+        if (object)
+            showObject(object);
+    } else if (*before != value->getVariant()) {
+        auto* step = new tsValueCommand(this, object, at, index, *before, value->getVariant(), widget);
+        known->second.setValue(at, index, value->getVariant());
+        stack->push(step);
+        editJustRecorded = isEditOnTop(object, at, index);
+        if (editJustRecorded)
+            QMetaObject::invokeMethod(this, [this] { editJustRecorded = false; }, Qt::QueuedConnection);
+    }
+    reportModified();
     emit valueChanged(value, widget);
 }
 
 void tsToolBasedEditor::notifyObjectChange(tsObject* object, tsCustomWidget* widget)
 {
-    setModified(true);
+    if (object) {
+        tsObjectState now(object);
+        const auto known = this->known.find(object);
+        if (known == this->known.end()) {
+            unrecorded = true;
+            this->known.emplace(object, std::move(now));
+        } else if (known->second != now) {
+            const bool follows = !widget && editJustRecorded;
+            stack->push(new tsObjectCommand(this, object, known->second, now, follows));
+            known->second = std::move(now);
+            editJustRecorded = false;
+        }
+    } else {
+        unrecorded = true;
+    }
+    reportModified();
     emit objectChanged(object, widget);
+}
+
+void tsToolBasedEditor::showObject(const tsObject* object)
+{
+    if (object)
+        known.insert_or_assign(object, tsObjectState(object));
+}
+
+bool tsToolBasedEditor::isEditOnTop(const tsObject* object, int property, int index) const
+{
+    const auto* top = stack->index() > 0 ? dynamic_cast<const tsValueCommand*>(stack->command(stack->index() - 1)) : nullptr;
+    return top && top->isAbout(object, property, index);
+}
+
+tsObject* tsToolBasedEditor::addObject(const char* className)
+{
+    const QByteArray name = tsSceneEdit::uniqueName(*scene, className);
+    auto* step = new tsAddObjectCommand(this, className, name, scene->getNumObjects(), nullptr,
+                                        QCoreApplication::translate("tsToolBasedEditor", "Add %1").arg(QString::fromUtf8(name)));
+    if (!step->isValid()) {
+        delete step;
+        return nullptr;
+    }
+    stack->push(step);
+    return step->getObject();
+}
+
+tsObject* tsToolBasedEditor::duplicateObject(tsObject* object)
+{
+    const int index = scene->indexOfObject(object);
+    if (index < 0)
+        return nullptr;
+    const QByteArray name = tsSceneEdit::uniqueName(*scene, object->getName());
+    const tsObjectState values(object);
+    auto* step = new tsAddObjectCommand(this, object->getClassInfo()->getName(), name, index + 1, &values,
+                                        QCoreApplication::translate("tsToolBasedEditor", "Duplicate %1")
+                                            .arg(QString::fromUtf8(object->getName())));
+    stack->push(step);
+    return step->getObject();
+}
+
+bool tsToolBasedEditor::removeObject(tsObject* object)
+{
+    if (scene->indexOfObject(object) < 0)
+        return false;
+    stack->push(new tsRemoveObjectCommand(this, object));
+    return true;
+}
+
+bool tsToolBasedEditor::renameObject(tsObject* object, const QByteArray& name, QString* error)
+{
+    const QString why = scene->indexOfObject(object) < 0
+                            ? QCoreApplication::translate("tsToolBasedEditor", "The object is not in the scene.")
+                            : tsSceneEdit::checkName(*scene, object, name);
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    if (name != object->getName())
+        stack->push(new tsRenameObjectCommand(this, object, name));
+    return true;
+}
+
+void tsToolBasedEditor::announceRestore(tsObject* object)
+{
+    showObject(object);
+    emit objectRestored(object);
+}
+
+void tsToolBasedEditor::announceObjectList()
+{
+    emit objectListChanged();
+}
+
+void tsToolBasedEditor::forget(const tsObject* object)
+{
+    known.erase(object);
 }

@@ -1,26 +1,44 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "tsObjectState.h"
 #include "tshost_global.h"
 
 #include <QMetaType>
 #include <QObject>
 
+#include <unordered_map>
+
+class QUndoStack;
 class tsCustomWidget;
 class tsObject;
 class tsPropVal;
 class tsScene;
 
-// The edit session of one scene: views report every change here; it marks
-// the scene modified and tells whoever listens.
+// The edit session of one scene: views report every change here, and each
+// becomes one step of the undo stack, holding the values before and after;
+// the scene counts as modified while the stack is away from the state last
+// saved. Objects are added, duplicated, renamed and removed through here too,
+// each an undo step.
+//
+// To know a value before it changed, the session keeps the values of every
+// object a view has shown (or that changed since), as they were after the
+// last step.
 class TSHOST_EXPORT tsToolBasedEditor : public QObject
 {
     Q_OBJECT
 public:
+    // The id under which value and object edits merge (QUndoCommand::id).
+    static constexpr int EditStepId = 1;
+
     explicit tsToolBasedEditor(tsScene* scene, QObject* parent = nullptr);
+    ~tsToolBasedEditor() override;
 
     tsScene* getScene() const { return scene; }
-    bool isModified() const { return modified; }
+    QUndoStack* undoStack() const { return stack; }
+    bool isModified() const;
+    // false: the scene as it is now is what was saved. true: it changed in a
+    // way the undo stack does not hold.
     void setModified(bool value);
 
     // A view wrote one value (widget: the writer, or null).
@@ -28,15 +46,49 @@ public:
     // A view changed an object as a whole (added or removed properties, or
     // wrote several values directly).
     void notifyObjectChange(tsObject* object, tsCustomWidget* widget);
+    // A view shows the object as it is now: its next change starts from here.
+    void showObject(const tsObject* object);
+
+    // A new object of the class with its initial values, named after the
+    // class, at the end of the scene; null for an unknown class.
+    tsObject* addObject(const char* className);
+    // A copy of the object's values under a new name, right after it.
+    tsObject* duplicateObject(tsObject* object);
+    // Removes the object; references to it are cleared (undo restores them).
+    bool removeObject(tsObject* object);
+    // False, with the reason, for a name that is not allowed or is taken.
+    bool renameObject(tsObject* object, const QByteArray& name, QString* error);
+
+    // Called by the undo steps: the step wrote the object's values.
+    void announceRestore(tsObject* object);
+    // Called by the undo steps: objects came, went or were renamed.
+    void announceObjectList();
+    // Called by the undo steps: the object left the scene.
+    void forget(const tsObject* object);
 
 signals:
     void valueChanged(tsPropVal* value, tsCustomWidget* widget);
     void objectChanged(tsObject* object, tsCustomWidget* widget);
     void modifiedChanged(bool modified);
+    // Undo or redo (or an object operation) wrote the object's values; views
+    // that show it show them again.
+    void objectRestored(tsObject* object);
+    // Objects were added, removed or renamed.
+    void objectListChanged();
 
 private:
+    void reportModified();
+    bool isEditOnTop(const tsObject* object, int property, int index) const;
+
     tsScene* scene;
-    bool modified = false;
+    QUndoStack* stack;
+    std::unordered_map<const tsObject*, tsObjectState> known;
+    // A change that the stack does not hold (no earlier values were known).
+    bool unrecorded = false;
+    bool reported = false;
+    // A value edit was recorded in this pass of the event loop, so an object
+    // change no widget made is the panel's answer to it.
+    bool editJustRecorded = false;
 };
 
 // Signal arguments are pointers to host types that need not be complete here.

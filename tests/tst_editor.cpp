@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // overlay-editor end to end: a scene opened, edited through each panel,
-// saved and read back; the program's error paths, screenshots and language.
+// saved and read back; undo and redo, object operations and the file menu
+// driven as a user does; the program's error paths, screenshots and language.
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
@@ -9,24 +10,34 @@
 #include "tsProperty.h"
 #include "tsScene.h"
 #include "tsSingleRef.h"
+#include "tsToolBasedEditor.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLibraryInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <QProcess>
+#include <QSplitter>
+#include <QUndoStack>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -74,13 +85,94 @@ Run runEditor(const QStringList& arguments)
     return run;
 }
 
+// Runs answer on the next modal dialog of type D once it is on screen.
+template <class D>
+void whenShown(std::function<void(D*)> answer)
+{
+    auto poll = std::make_shared<std::function<void(int)>>();
+    *poll = [answer, poll](int triesLeft) {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            answer(dialog);
+            *poll = nullptr; // ends the cycle of the shared pointer
+        } else if (triesLeft > 0) {
+            QTimer::singleShot(20, [poll, triesLeft] { (*poll)(triesLeft - 1); });
+        } else {
+            qWarning("no dialog came");
+            *poll = nullptr;
+        }
+    };
+    QTimer::singleShot(0, [poll] { (*poll)(250); });
+}
+
+void clickButton(QMessageBox::StandardButton button)
+{
+    whenShown<QMessageBox>([button](QMessageBox* box) { box->button(button)->click(); });
+}
+
+QAction* action(const QWidget& window, const char* name)
+{
+    auto* a = window.findChild<QAction*>(QLatin1String(name));
+    if (!a)
+        qFatal("no action %s", name);
+    return a;
+}
+
+// The editor on a copy of the demo scene, shown and active.
+struct Session
+{
+    Session()
+    {
+        path = dir.filePath(QStringLiteral("demo.scene.json"));
+        QFile::copy(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), path);
+        QString error;
+        if (!window.openScene(path, &error))
+            qWarning("%s", qPrintable(error));
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    int row(const char* name) const { return window.scene()->indexOfObject(window.scene()->findObject(name)); }
+    QLineEdit* box(const char* name) const { return window.panel()->findChild<QLineEdit*>(QLatin1String(name)); }
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < window.objectList()->count(); ++i)
+            names << window.objectList()->item(i)->text().section(QLatin1Char(' '), 0, 0);
+        return names;
+    }
+    // Keys typed where the focus is, or in the object list.
+    void press(const QKeySequence& keys) { QTest::keySequence(QApplication::focusWidget(), keys); }
+    void pressInList(const QKeySequence& keys)
+    {
+        // A dialog just closed may have left no window active.
+        QApplication::setActiveWindow(&window);
+        window.objectList()->setFocus();
+        QTest::keySequence(window.objectList(), keys);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    EditorWindow window{ module() };
+};
+
 } // namespace
 
 class tst_editor : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void editEachOverlayThenSaveAndReload();
+    void undoAndRedoWithTheKeys();
+    void undoInAnUntouchedBoxUndoesTheScene();
+    void undoShowsTheObjectItChanged();
+    void objectsThroughTheMenus();
+    void removingAReferencedObjectAsksFirst();
+    void newScene();
+    void saveAsAddsTheExtension();
+    void failedSaveSaysWhy();
+    void recentFiles();
+    void layoutIsRemembered();
+    void aboutNamesTheVersion();
     void classWithoutPanel();
     void badSceneLeavesTheOpenOne();
     void unsavedChangesAreAskedAbout();
@@ -90,6 +182,16 @@ private slots:
     void germanTexts();
     void lupdateFindsTheFormContexts();
 };
+
+void tst_editor::initTestCase()
+{
+    // Recent files and the window layout go to a settings file of the
+    // tests, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setOrganizationName(QStringLiteral("kroverlay-tests"));
+    QApplication::setApplicationName(QStringLiteral("tst_editor"));
+    QSettings().clear();
+}
 
 void tst_editor::editEachOverlayThenSaveAndReload()
 {
@@ -150,6 +252,290 @@ void tst_editor::editEachOverlayThenSaveAndReload()
     QCOMPARE(valueText(reloaded, "OffsideLine", "setBlinkingEnable"), QByteArray("true"));
     QCOMPARE(valueText(reloaded, "Distance", "setBlinkingEnable"), QByteArray("true"));
     QCOMPARE(valueText(reloaded, "Score", "setString"), QByteArray("HOME 2 : 1 AWAY"));
+}
+
+void tst_editor::undoAndRedoWithTheKeys()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    s.window.select(s.row("Score"));
+    QLineEdit* x = s.box("XOffsetEdit");
+    x->setFocus();
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("0.3"));
+    QVERIFY(s.window.isWindowModified());
+    QCOMPARE(s.window.editor()->undoStack()->count(), 1);
+    QCOMPARE(action(s.window, "actionUndo")->text(), QStringLiteral("&Undo Change setOrigin of Score"));
+
+    s.pressInList(QKeySequence::Undo);
+    QCOMPARE(s.box("XOffsetEdit")->text(), QStringLiteral("0.5"));
+    QVERIFY(!s.window.isWindowModified());
+    QVERIFY(!action(s.window, "actionUndo")->isEnabled());
+    const int origin = s.window.callTable()->findItems(QStringLiteral("setOrigin"), Qt::MatchExactly).value(0)->row();
+    QCOMPARE(s.window.callTable()->item(origin, 1)->text(), QStringLiteral("x = 0.5, y = 0.05"));
+    s.press(QKeySequence::Redo);
+    QCOMPARE(s.box("XOffsetEdit")->text(), QStringLiteral("0.3"));
+    QVERIFY(s.window.isWindowModified());
+}
+
+void tst_editor::undoInAnUntouchedBoxUndoesTheScene()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    s.window.select(s.row("Score"));
+    auto* blinking = s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"));
+    blinking->click();
+    QVERIFY(blinking->isChecked());
+    // The box has nothing of its own to undo: the keys reach the scene.
+    s.box("YOffsetEdit")->setFocus();
+    QTRY_VERIFY(s.box("YOffsetEdit")->hasFocus());
+    s.press(QKeySequence::Undo);
+    QVERIFY(!blinking->isChecked());
+    // Typing in it, the first undo takes back the typing (which leaves the
+    // value as it was: no step), the next one the scene's edit before it.
+    blinking->click();
+    QLineEdit* y = s.box("YOffsetEdit");
+    y->setFocus();
+    QTest::keyClick(y, Qt::Key_End);
+    QTest::keyClicks(y, QStringLiteral("5"));
+    QCOMPARE(y->text(), QStringLiteral("0.055"));
+    s.press(QKeySequence::Undo);
+    QCOMPARE(y->text(), QStringLiteral("0.05"));
+    QVERIFY(blinking->isChecked());
+    s.press(QKeySequence::Undo);
+    QVERIFY(!blinking->isChecked());
+}
+
+void tst_editor::undoShowsTheObjectItChanged()
+{
+    Session s;
+    s.window.select(s.row("Sponsor"));
+    s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click();
+    s.window.select(s.row("Distance"));
+    action(s.window, "actionUndo")->trigger();
+    QCOMPARE(s.window.objectList()->currentRow(), s.row("Sponsor"));
+    QVERIFY(!s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->isChecked());
+}
+
+void tst_editor::objectsThroughTheMenus()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    auto* add = s.window.findChild<QMenu*>(QStringLiteral("menuAddObject"));
+    emit add->aboutToShow();
+    QStringList classes;
+    for (QAction* a : add->actions())
+        classes << a->text();
+    QCOMPARE(classes, QStringList({ "Channel", "Overlay2DImage", "Overlay2DLineStrip", "Overlay2DText",
+                                    "OverlayPointToPoint", "Transform" }));
+    add->actions().at(3)->trigger();
+    QCOMPARE(s.listed().last(), QStringLiteral("Overlay2DText"));
+    QCOMPARE(s.window.objectList()->currentRow(), s.window.objectList()->count() - 1);
+    QVERIFY(s.window.panel());
+
+    // Duplicate with its key, rename with F2 in the object list.
+    s.window.select(s.row("Ball"));
+    s.pressInList(QKeySequence(Qt::CTRL | Qt::Key_D));
+    QCOMPARE(s.listed().mid(0, 3), QStringList({ "Camera", "Ball", "Ball2" }));
+    QCOMPARE(s.window.objectList()->currentRow(), 2);
+    whenShown<QInputDialog>([](QInputDialog* d) {
+        QCOMPARE(d->textValue(), QStringLiteral("Ball2"));
+        d->setTextValue(QStringLiteral("Puck"));
+        d->accept();
+    });
+    s.pressInList(QKeySequence(Qt::Key_F2));
+    QCOMPARE(s.listed().mid(0, 3), QStringList({ "Camera", "Ball", "Puck" }));
+
+    // A taken name is refused, and says why.
+    whenShown<QInputDialog>([](QInputDialog* d) {
+        d->setTextValue(QStringLiteral("Camera"));
+        d->accept();
+    });
+    clickButton(QMessageBox::Ok);
+    action(s.window, "actionRename")->trigger();
+    QCOMPARE(s.listed().at(2), QStringLiteral("Puck"));
+    QCOMPARE(s.window.statusBar()->currentMessage(), QStringLiteral("Not renamed: Another object is named \"Camera\"."));
+
+    // Renaming Ball: the panels that track it follow.
+    s.window.select(s.row("Ball"));
+    whenShown<QInputDialog>([](QInputDialog* d) {
+        d->setTextValue(QStringLiteral("Football"));
+        d->accept();
+    });
+    action(s.window, "actionRename")->trigger();
+    s.window.select(s.row("BallSpeed"));
+    QCOMPARE(s.window.panel()->findChild<QComboBox*>(QStringLiteral("TrackedObjectRef"))->currentText(),
+             QStringLiteral("Football"));
+
+    for (int i = 0; i < 4; ++i)
+        action(s.window, "actionUndo")->trigger();
+    QCOMPARE(s.listed(), QStringList({ "Camera", "Ball", "Main", "Replay", "Sponsor", "BallMarker", "Score", "BallSpeed",
+                                       "OffsideLine", "Distance" }));
+    QVERIFY(!s.window.isWindowModified());
+}
+
+void tst_editor::removingAReferencedObjectAsksFirst()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    s.window.select(s.row("Ball"));
+    QString asked;
+    whenShown<QMessageBox>([&asked](QMessageBox* box) {
+        asked = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    s.pressInList(QKeySequence::Delete);
+    QCOMPARE(asked, QStringLiteral("Ball is referred to by BallMarker, BallSpeed, Distance. Remove it and clear these references?"));
+    QVERIFY(s.window.scene()->findObject("Ball"));
+
+    clickButton(QMessageBox::Yes);
+    s.pressInList(QKeySequence::Delete);
+    QVERIFY(!s.window.scene()->findObject("Ball"));
+    QCOMPARE(s.window.objectList()->currentRow(), 1); // its neighbour
+    QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setTrackingTarget"), QByteArray(""));
+
+    // Removing an object that nobody refers to asks nothing.
+    s.window.select(s.row("Score"));
+    action(s.window, "actionRemove")->trigger();
+    QVERIFY(!s.window.scene()->findObject("Score"));
+
+    action(s.window, "actionUndo")->trigger();
+    action(s.window, "actionUndo")->trigger();
+    QCOMPARE(s.window.objectList()->currentRow(), s.row("Ball"));
+    QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setTrackingTarget"), QByteArray("Transform::Ball"));
+    QCOMPARE(valueText(*s.window.scene(), "Distance", "setTail"), QByteArray("Transform::Ball"));
+}
+
+void tst_editor::newScene()
+{
+    Session s;
+    s.window.select(s.row("Score"));
+    s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click();
+    clickButton(QMessageBox::Discard);
+    action(s.window, "actionNew")->trigger();
+    QCOMPARE(s.window.scene()->getNumObjects(), 0);
+    QCOMPARE(s.window.objectList()->count(), 0);
+    QVERIFY(!s.window.panel());
+    QVERIFY(!s.window.isWindowModified());
+    QVERIFY(s.window.windowTitle().startsWith(QLatin1String("Untitled")));
+    QVERIFY(!action(s.window, "actionUndo")->isEnabled());
+    QVERIFY(!action(s.window, "actionRemove")->isEnabled());
+}
+
+void tst_editor::saveAsAddsTheExtension()
+{
+    Session s;
+    QCOMPARE(action(s.window, "actionSaveAs")->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    s.window.select(s.row("Score"));
+    s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click();
+    const QString chosen = s.dir.filePath(QStringLiteral("copy"));
+    whenShown<QFileDialog>([chosen](QFileDialog* d) {
+        d->selectFile(chosen);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    action(s.window, "actionSaveAs")->trigger();
+    const QString saved = chosen + QStringLiteral(".json");
+    QVERIFY(QFile::exists(saved));
+    QVERIFY(!QFile::exists(chosen));
+    QVERIFY(!s.window.isWindowModified());
+    QVERIFY(s.window.windowTitle().startsWith(QLatin1String("copy.json")));
+    QCOMPARE(s.window.statusBar()->currentMessage(), QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(saved)));
+    QCOMPARE(EditorWindow::recentFiles().value(0), saved);
+
+    // The name with the extension added exists: asked before it is replaced.
+    s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click();
+    whenShown<QFileDialog>([chosen](QFileDialog* d) {
+        d->selectFile(chosen);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    QString asked;
+    whenShown<QMessageBox>([&asked](QMessageBox* box) {
+        asked = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    action(s.window, "actionSaveAs")->trigger();
+    QCOMPARE(asked, QStringLiteral("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(saved)));
+    QVERIFY(s.window.isWindowModified());
+    tsScene onDisk;
+    QString error;
+    QVERIFY(onDisk.loadFile(saved, &error));
+    QCOMPARE(valueText(onDisk, "Score", "setBlinkingEnable"), QByteArray("true"));
+    QCOMPARE(EditorWindow::withSceneSuffix(QStringLiteral("a/b.scene")), QStringLiteral("a/b.scene"));
+}
+
+void tst_editor::failedSaveSaysWhy()
+{
+    Session s;
+    const QString bad = s.dir.filePath(QStringLiteral("no/such/folder/x.json"));
+    QString error;
+    QVERIFY(!s.window.saveScene(bad, &error));
+    QCOMPARE(s.window.statusBar()->currentMessage(), QStringLiteral("Not saved: %1").arg(error));
+    QVERIFY(error.contains(bad));
+}
+
+void tst_editor::recentFiles()
+{
+    QSettings().clear();
+    Session s;
+    const QString other = s.dir.filePath(QStringLiteral("other.json"));
+    QVERIFY(QFile::copy(s.path, other));
+    QString error;
+    QVERIFY(s.window.saveScene(s.path, &error));
+    QVERIFY(s.window.saveScene(other, &error));
+    QVERIFY(s.window.saveScene(s.path, &error));
+    QCOMPARE(EditorWindow::recentFiles(), QStringList({ s.path, other }));
+
+    auto* recent = s.window.findChild<QMenu*>(QStringLiteral("menuOpenRecent"));
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().at(1)->text(), QStringLiteral("&2 %1").arg(QDir::toNativeSeparators(other)));
+    recent->actions().at(1)->trigger();
+    QVERIFY(s.window.windowTitle().startsWith(QLatin1String("other.json")));
+    QCOMPARE(EditorWindow::recentFiles(), QStringList({ other, s.path }));
+
+    // A file that is gone says so and leaves the list.
+    QVERIFY(QFile::remove(s.path));
+    emit recent->aboutToShow();
+    clickButton(QMessageBox::Ok);
+    recent->actions().at(1)->trigger();
+    QVERIFY(s.window.windowTitle().startsWith(QLatin1String("other.json")));
+    QCOMPARE(EditorWindow::recentFiles(), QStringList({ other }));
+
+    for (int i = 0; i < EditorWindow::MaxRecentFiles + 2; ++i)
+        EditorWindow::addRecentFile(s.dir.filePath(QStringLiteral("%1.json").arg(i)));
+    QCOMPARE(EditorWindow::recentFiles().size(), EditorWindow::MaxRecentFiles);
+}
+
+void tst_editor::layoutIsRemembered()
+{
+    QSize size;
+    QList<int> split;
+    {
+        Session s;
+        s.window.resize(900, 640);
+        auto* splitter = s.window.findChild<QSplitter*>(QStringLiteral("MainSplitter"));
+        splitter->setSizes({ 300, 600 });
+        split = splitter->sizes();
+        size = s.window.size();
+        QVERIFY(s.window.close());
+    }
+    EditorWindow window(module());
+    window.restoreLayout();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), size);
+    QCOMPARE(window.findChild<QSplitter*>(QStringLiteral("MainSplitter"))->sizes(), split);
+}
+
+void tst_editor::aboutNamesTheVersion()
+{
+    EditorWindow window(module());
+    QString text;
+    whenShown<QMessageBox>([&text](QMessageBox* box) {
+        text = box->text();
+        box->accept();
+    });
+    action(window, "actionAbout")->trigger();
+    QVERIFY2(text.startsWith(QStringLiteral("overlay-editor " KROVERLAY_VERSION)), qPrintable(text));
 }
 
 void tst_editor::classWithoutPanel()

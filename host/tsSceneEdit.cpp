@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#include "tsSceneEdit.h"
+
+#include "tsObject.h"
+#include "tsProperty.h"
+#include "tsScene.h"
+
+#include <QCoreApplication>
+
+#include <cctype>
+
+namespace {
+
+bool isRefTo(const tsPropVal* value, const QByteArray& ref)
+{
+    return value->getSchema()->getValueType() == tsPropValSchema::RefType && value->getVariant().getText() == ref;
+}
+
+// Every reference value of the scene that reads ref, skipping the object
+// skip's own; visit(value) for each.
+template <class Visit>
+void forEachRef(const tsScene& scene, const QByteArray& ref, const tsObject* skip, Visit visit)
+{
+    for (int i = 0; i < scene.getNumObjects(); ++i) {
+        tsObject* o = scene.getObject(i);
+        if (o == skip)
+            continue;
+        for (int p = 0; p < o->getNumProperties(); ++p) {
+            const tsProperty* property = o->getProperty(p);
+            for (int v = 0; v < property->getNumPropVals(); ++v) {
+                if (isRefTo(property->getPropVal(v), ref))
+                    visit(property->getPropVal(v));
+            }
+        }
+    }
+}
+
+std::vector<tsObject*> objectsOf(const std::vector<tsPropVal*>& values)
+{
+    std::vector<tsObject*> objects;
+    for (const tsPropVal* v : values) {
+        tsObject* o = v->getProperty()->getObject();
+        if (objects.empty() || objects.back() != o)
+            objects.push_back(o);
+    }
+    return objects;
+}
+
+} // namespace
+
+QByteArray tsSceneEdit::uniqueName(const tsScene& scene, const QByteArray& base)
+{
+    if (!base.isEmpty() && !scene.findObject(base.constData()))
+        return base;
+    QByteArray stem = base;
+    while (!stem.isEmpty() && std::isdigit(static_cast<unsigned char>(stem.back())))
+        stem.chop(1);
+    for (int n = 2;; ++n) {
+        const QByteArray name = stem + QByteArray::number(n);
+        if (!scene.findObject(name.constData()))
+            return name;
+    }
+}
+
+QString tsSceneEdit::checkName(const tsScene& scene, const tsObject* object, const QByteArray& name)
+{
+    if (name.trimmed().isEmpty())
+        return QCoreApplication::translate("tsSceneEdit", "An object needs a name.");
+    if (name.trimmed() != name)
+        return QCoreApplication::translate("tsSceneEdit", "A name cannot begin or end with a space.");
+    // References read "Class::Name"; a name with the separator in it would
+    // read as another object's.
+    if (name.contains("::"))
+        return QCoreApplication::translate("tsSceneEdit", "A name cannot contain \"::\".");
+    const tsObject* other = scene.findObject(name.constData());
+    if (other && other != object)
+        return QCoreApplication::translate("tsSceneEdit", "Another object is named \"%1\".").arg(QString::fromUtf8(name));
+    return QString();
+}
+
+std::vector<tsPropVal*> tsSceneEdit::references(const tsScene& scene, const tsObject* object)
+{
+    std::vector<tsPropVal*> found;
+    forEachRef(scene, object->refText(), object, [&](tsPropVal* v) { found.push_back(v); });
+    return found;
+}
+
+std::vector<tsObject*> tsSceneEdit::referrers(const tsScene& scene, const tsObject* object)
+{
+    return objectsOf(references(scene, object));
+}
+
+void tsSceneEdit::clearReferences(const tsScene& scene, const tsObject* object)
+{
+    for (tsPropVal* value : references(scene, object)) {
+        tsProperty* property = value->getProperty();
+        // A channel list entry that names no channel means nothing; a single
+        // reference is set to none.
+        if (property->getCall().repeat)
+            property->getObject()->removeProperty(property);
+        else
+            value->setValue("");
+    }
+}
+
+std::vector<tsObject*> tsSceneEdit::retarget(const tsScene& scene, const QByteArray& from, const QByteArray& to)
+{
+    std::vector<tsPropVal*> found;
+    forEachRef(scene, from, nullptr, [&](tsPropVal* v) { found.push_back(v); });
+    for (tsPropVal* v : found)
+        v->getVariant().setText(to);
+    return objectsOf(found);
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "tshost_global.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+class tsObject;
+class tsPropVal;
+class tsScene;
+
+// What the editor's object operations need to know of a scene and do to it
+// besides adding and taking out objects: which names are free, and which
+// values refer to an object.
+class TSHOST_EXPORT tsSceneEdit
+{
+public:
+    // base when no object has it; else base with its trailing digits
+    // replaced by the first free number from 2 ("Ball" gives "Ball2").
+    static QByteArray uniqueName(const tsScene& scene, const QByteArray& base);
+    // Why object cannot be named so, or an empty text when it can.
+    static QString checkName(const tsScene& scene, const tsObject* object, const QByteArray& name);
+
+    // The reference values of other objects that name object, in scene order.
+    static std::vector<tsPropVal*> references(const tsScene& scene, const tsObject* object);
+    // The other objects that refer to object, each once, in scene order.
+    static std::vector<tsObject*> referrers(const tsScene& scene, const tsObject* object);
+    // Makes every reference to object name nothing: an entry of a repeated
+    // call ("addChannel") goes, any other reference becomes empty.
+    static void clearReferences(const tsScene& scene, const tsObject* object);
+    // Makes every value that reads from read to instead (an object's new
+    // reference text after a rename); gives the objects changed.
+    static std::vector<tsObject*> retarget(const tsScene& scene, const QByteArray& from, const QByteArray& to);
+};
