@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "EditorWindow.h"
 
+#include "EditorLanguage.h"
 #include "ModuleLoader.h"
 #include "tsClassInfo.h"
 #include "tsCustomView.h"
@@ -9,6 +10,7 @@
 #include "tsScene.h"
 #include "tsToolBasedEditor.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,19 +28,18 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     , module(module)
     , objects(new QListWidget)
     , panelArea(new QVBoxLayout)
-    , noPanel(new QLabel(tr("No custom view for this class")))
+    , noPanel(new QLabel)
     , calls(new QTableWidget(0, 2))
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Open..."), QKeySequence::Open, this, &EditorWindow::open);
-    file->addAction(tr("&Save"), QKeySequence::Save, this, &EditorWindow::save);
-    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &EditorWindow::saveAs);
-    file->addSeparator();
-    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    fileMenu = menuBar()->addMenu(QString());
+    openAction = fileMenu->addAction(QString(), QKeySequence::Open, this, &EditorWindow::open);
+    saveAction = fileMenu->addAction(QString(), QKeySequence::Save, this, &EditorWindow::save);
+    saveAsAction = fileMenu->addAction(QString(), QKeySequence::SaveAs, this, &EditorWindow::saveAs);
+    fileMenu->addSeparator();
+    quitAction = fileMenu->addAction(QString(), QKeySequence::Quit, this, &QWidget::close);
 
     objects->setObjectName(QStringLiteral("ObjectList"));
     calls->setObjectName(QStringLiteral("CallTable"));
-    calls->setHorizontalHeaderLabels({ tr("Call"), tr("Values") });
     calls->horizontalHeader()->setStretchLastSection(true);
     calls->verticalHeader()->hide();
     calls->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -64,7 +65,55 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     resize(1100, 760);
 
     connect(objects, &QListWidget::currentRowChanged, this, &EditorWindow::select);
+    retranslate();
     install(std::make_unique<tsScene>(), QString());
+}
+
+void EditorWindow::retranslate()
+{
+    fileMenu->setTitle(tr("&File"));
+    openAction->setText(tr("&Open..."));
+    saveAction->setText(tr("&Save"));
+    saveAsAction->setText(tr("Save &As..."));
+    quitAction->setText(tr("&Quit"));
+    if (languageMenu)
+        languageMenu->setTitle(tr("&Language"));
+    calls->setHorizontalHeaderLabels({ tr("Call"), tr("Values") });
+    updateNoPanelText();
+    updateTitle();
+}
+
+void EditorWindow::updateNoPanelText()
+{
+    noPanel->setText(shownObject ? tr("No custom view for this class") : QString());
+}
+
+void EditorWindow::addLanguageMenu(EditorLanguage& languages)
+{
+    languageMenu = menuBar()->addMenu(tr("&Language"));
+    auto* group = new QActionGroup(languageMenu);
+    for (const QString& code : EditorLanguage::available()) {
+        QAction* action = languageMenu->addAction(EditorLanguage::nativeName(code));
+        action->setObjectName(QStringLiteral("Language_") + code);
+        action->setCheckable(true);
+        action->setChecked(code == languages.current());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, &languages, code, group] {
+            QString error;
+            if (!languages.select(code, &error)) {
+                QMessageBox::critical(this, tr("Language"), error);
+                for (QAction* a : group->actions())
+                    a->setChecked(a->objectName() == QStringLiteral("Language_") + languages.current());
+            }
+        });
+    }
+}
+
+void EditorWindow::changeEvent(QEvent* event)
+{
+    tessoraWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 EditorWindow::~EditorWindow()
@@ -132,7 +181,7 @@ void EditorWindow::showPanel(tsObject* object)
         currentPanel = module.create(object->getClassInfo(), this, currentEditor.get());
     }
     noPanel->setVisible(!currentPanel);
-    noPanel->setText(object ? tr("No custom view for this class") : QString());
+    updateNoPanelText();
     if (currentPanel) {
         panelArea->addWidget(currentPanel);
         currentPanel->update(object, nullptr);

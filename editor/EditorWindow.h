@@ -9,7 +9,10 @@
 
 #include <memory>
 
+class EditorLanguage;
 class ModuleLoader;
+class QAction;
+class QMenu;
 class QLabel;
 class QListWidget;
 class QTableWidget;
@@ -40,9 +43,13 @@ public:
     QTableWidget* callTable() const { return calls; }
     // Selects the object and shows its panel.
     void select(int row);
+    // A Language menu that switches the editor, the host and the panels to
+    // one of the languages, at once.
+    void addLanguageMenu(EditorLanguage& languages);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void open();
@@ -54,6 +61,9 @@ private:
     void showPanel(tsObject* object);
     void refreshCalls();
     void updateTitle();
+    // Sets the window's own texts in the current language.
+    void retranslate();
+    void updateNoPanelText();
 
     const ModuleLoader& module;
     std::unique_ptr<tsScene> currentScene;
@@ -65,4 +75,10 @@ private:
     QVBoxLayout* panelArea;
     QLabel* noPanel;
     QTableWidget* calls;
+    QMenu* fileMenu;
+    QAction* openAction;
+    QAction* saveAction;
+    QAction* saveAsAction;
+    QAction* quitAction;
+    QMenu* languageMenu = nullptr;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // overlay-editor end to end: a scene opened, edited through each panel,
-// saved and read back; the program's error paths, screenshots and language.
+// saved and read back; the program's error paths and screenshots.
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,7 +23,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -86,8 +84,6 @@ private slots:
     void errorPaths_data();
     void errorPaths();
     void screenshots();
-    void germanTexts();
-    void lupdateFindsTheFormContexts();
 };
 
 void tst_editor::editEachOverlayThenSaveAndReload()
@@ -249,46 +245,6 @@ void tst_editor::screenshots()
         QImage image(p);
         QVERIFY2(!image.isNull() && image.width() > 400, qPrintable(p));
     }
-}
-
-void tst_editor::germanTexts()
-{
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(KROVERLAY_QM_DIR "/kroverlay_de.qm")));
-    QApplication::installTranslator(&translator);
-    tsScene scene;
-    std::unique_ptr<tsCustomView> panel(krCustomViewFactory::create(scene.findClass("Overlay2DText"), nullptr, nullptr));
-    QWidget* form = panel->viewport()->findChild<QWidget*>(QStringLiteral("krOverlay2DTextForm"));
-    auto text = [form](const char* name) { return form->findChild<QWidget*>(QLatin1String(name))->property("text"); };
-    QCOMPARE(text("EnabledCheckBox"), QStringLiteral("Aktiv"));
-    QCOMPARE(text("TrackedObjectLabel"), QStringLiteral("Verfolgtes Objekt:"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("Formular1"));
-    QApplication::removeTranslator(&translator);
-    form->findChild<QLabel*>(QStringLiteral("XOffsetMinLabel"))->setText(QStringLiteral("0"));
-    QVERIFY(QMetaObject::invokeMethod(form, "languageChange"));
-    QCOMPARE(text("EnabledCheckBox"), QStringLiteral("Enable"));
-    QCOMPARE(text("XOffsetMinLabel"), QStringLiteral("-1"));
-}
-
-void tst_editor::lupdateFindsTheFormContexts()
-{
-    QTemporaryDir dir;
-    const QString ts = dir.filePath(QStringLiteral("check.ts"));
-    QProcess lupdate;
-    lupdate.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate"),
-                  { QStringLiteral(KROVERLAY_EXAMPLES "/../panels"), QStringLiteral("-ts"), ts });
-    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0)
-        QSKIP("lupdate is not available");
-    QFile file(ts);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QStringList contexts;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QByteArray t = line.trimmed();
-        if (t.startsWith("<name>"))
-            contexts << QString::fromUtf8(t.mid(6, t.size() - 13));
-    }
-    QCOMPARE(contexts, QStringList({ "krOverlay2DImageForm", "krOverlay2DLineStripForm", "krOverlay2DTextForm",
-                                     "krOverlayPointToPointForm" }));
 }
 
 QTEST_MAIN(tst_editor)

@@ -2,224 +2,252 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>krOriginRule</name>
+    <message>
+        <location filename="../panels/common/krOriginRule.cpp" line="+38"/>
+        <source>Default: 0. Valid Range is -1 to 1.</source>
+        <translation>Standard: 0. Gültiger Bereich: -1 bis 1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default: 0. Valid Range is 0 to 1.</source>
+        <translation>Standard: 0. Gültiger Bereich: 0 bis 1.</translation>
+    </message>
+</context>
+<context>
     <name>krOverlay2DImageForm</name>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="8"/>
+        <location filename="../panels/image/krOverlay2DImageForm.ui" line="+8"/>
         <source>Form1</source>
         <translation>Formular1</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="19"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="27"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="92"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="96"/>
+        <location line="+11"/>
+        <location line="+8"/>
+        <location line="+65"/>
+        <location line="+4"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="23"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="45"/>
+        <location line="-73"/>
+        <location line="+22"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="31"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="66"/>
+        <location line="-14"/>
+        <location line="+35"/>
         <source>X:</source>
         <translation>X:</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="35"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="62"/>
+        <location line="-31"/>
+        <location line="+27"/>
         <source>Y:</source>
         <translation>Y:</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="84"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="88"/>
+        <location line="+22"/>
+        <location line="+4"/>
         <source>-1</source>
         <translation>-1</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="105"/>
+        <location line="+17"/>
         <source> seconds (0.0 for no cycling)</source>
         <translation> Sekunden (0.0: kein Wechsel)</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="115"/>
+        <location line="+10"/>
         <source>Blinking</source>
         <translation>Blinken</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="122"/>
+        <location line="+7"/>
         <source>Display Each Image:</source>
         <translation>Jedes Bild zeigen:</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="129"/>
+        <location line="+7"/>
         <source>Fade Out Duration:</source>
         <translation>Ausblenddauer:</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="133"/>
+        <location line="+4"/>
         <source>Fade In Duration:</source>
         <translation>Einblenddauer:</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="146"/>
+        <location line="+13"/>
         <source>Tracked Object:</source>
         <translation>Verfolgtes Objekt:</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="150"/>
+        <location line="+4"/>
         <source>Enable</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="158"/>
+        <location line="+8"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="163"/>
+        <location line="+5"/>
         <source>Images</source>
         <translation>Bilder</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="168"/>
+        <location line="+5"/>
         <source>Scale</source>
         <translation>Skalierung</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="173"/>
+        <location line="+5"/>
         <source>Origin</source>
         <translation>Ursprung</translation>
+    </message>
+    <message>
+        <location filename="../panels/image/krOverlay2DImageImpl.cpp" line="+19"/>
+        <source>Image Files</source>
+        <translation>Bilddateien</translation>
     </message>
 </context>
 <context>
     <name>krOverlay2DLineStripForm</name>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="6"/>
+        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="+6"/>
         <source>Form1</source>
         <translation>Formular1</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="14"/>
+        <location line="+8"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="26"/>
+        <location line="+12"/>
         <source>Enable</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="30"/>
+        <location line="+4"/>
         <source>Tracked Object:</source>
         <translation>Verfolgtes Objekt:</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="41"/>
+        <location line="+11"/>
         <source>Color:</source>
         <translation>Farbe:</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="45"/>
+        <location line="+4"/>
         <source>Blinking</source>
         <translation>Blinken</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="49"/>
+        <location line="+4"/>
         <source>Points:</source>
         <translation>Punkte:</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="61"/>
+        <location line="+12"/>
         <source>Line</source>
         <translation>Linie</translation>
+    </message>
+    <message>
+        <location filename="../panels/linestrip/krOverlay2DLineStripImpl.cpp" line="+13"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y</source>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
     <name>krOverlay2DTextForm</name>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="6"/>
+        <location filename="../panels/text/krOverlay2DTextForm.ui" line="+6"/>
         <source>Form1</source>
         <translation>Formular1</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="25"/>
+        <location line="+19"/>
         <source>Y:</source>
         <translation>Y:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="29"/>
+        <location line="+4"/>
         <source>X:</source>
         <translation>X:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="47"/>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="51"/>
+        <location line="+18"/>
+        <location line="+4"/>
         <source>-1</source>
         <translation>-1</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="55"/>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="59"/>
+        <location line="+4"/>
+        <location line="+4"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="67"/>
+        <location line="+8"/>
         <source>Tracked Object:</source>
         <translation>Verfolgtes Objekt:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="71"/>
+        <location line="+4"/>
         <source>Enable</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="82"/>
+        <location line="+11"/>
         <source>Font:</source>
         <translation>Schrift:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="89"/>
+        <location line="+7"/>
         <source>Italic</source>
         <translation>Kursiv</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="93"/>
+        <location line="+4"/>
         <source>Blinking</source>
         <translation>Blinken</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="97"/>
+        <location line="+4"/>
         <source>Display Text:</source>
         <translation>Anzeigetext:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="101"/>
+        <location line="+4"/>
         <source>Color:</source>
         <translation>Farbe:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="105"/>
+        <location line="+4"/>
         <source>Height:</source>
         <translation>Höhe:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="117"/>
+        <location line="+12"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="122"/>
+        <location line="+5"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="127"/>
+        <location line="+5"/>
         <source>Origin</source>
         <translation>Ursprung</translation>
     </message>
@@ -227,49 +255,67 @@
 <context>
     <name>krOverlayPointToPointForm</name>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="6"/>
+        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="+6"/>
         <source>Form1</source>
         <translation>Formular1</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="13"/>
+        <location line="+7"/>
         <source>Enable</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="32"/>
+        <location line="+19"/>
         <source>Color:</source>
         <translation>Farbe:</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="36"/>
+        <location line="+4"/>
         <source>Object 2:</source>
         <translation>Objekt 2:</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="40"/>
+        <location line="+4"/>
         <source>Object 1:</source>
         <translation>Objekt 1:</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="44"/>
+        <location line="+4"/>
         <source>Show Distance</source>
         <translation>Abstand zeigen</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="48"/>
+        <location line="+4"/>
         <source>Blinking</source>
         <translation>Blinken</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="60"/>
+        <location line="+12"/>
         <source>Points</source>
         <translation>Punkte</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="65"/>
+        <location line="+5"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
+    </message>
+</context>
+<context>
+    <name>tsRangableEditBox</name>
+    <message>
+        <location filename="../widgets/tsRangableEditBox.cpp" line="+96"/>
+        <source>Default value: %1.</source>
+        <translation>Standardwert: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Valid range is %1 to %2.</source>
+        <translation>Gültiger Bereich: %1 bis %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This value is out of range.  The valid range is %1 to %2</source>
+        <translation>Dieser Wert liegt außerhalb des Bereichs.  Gültig ist %1 bis %2</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,7 @@ struct krDropEntry
 
 struct krArrayColumn
 {
-    const char* title;
+    const char* title; // the English title, translated in the context of the form
     tsArray::WidgetType type;
     float width;
 };
