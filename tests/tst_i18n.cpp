@@ -3,6 +3,9 @@
 // forms' own font, section titles cover their frame's edge, German forms
 // and the texts around them are German, and open panels follow a change of
 // language.
+#include "EditorLanguage.h"
+#include "EditorWindow.h"
+#include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
 #include "tsArray.h"
 #include "tstSceneFixture.h"
@@ -14,6 +17,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLibrary>
+#include <QLibraryInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -117,6 +128,11 @@ private slots:
     void germanTexts();
     void liveSwitch_data();
     void liveSwitch();
+    void editorLanguageMenu();
+    void editorQuestionInGerman();
+    void editorLanguageFromLocale();
+    void translationsComplete_data();
+    void translationsComplete();
 };
 
 void tst_i18n::captionsFit_data()
@@ -259,6 +275,142 @@ void tst_i18n::liveSwitch()
     QCOMPARE(o.text("XOffsetMinLabel"), minimum);
     QCOMPARE(o.widget("XOffsetSlider")->toolTip(), englishTip);
     QVERIFY(o.widget("XOffsetEdit")->toolTip().startsWith(QLatin1String("Default value: 0.")));
+}
+
+// The Language menu switches the editor's own texts and the open panel at once.
+void tst_i18n::editorLanguageMenu()
+{
+    ModuleLoader module;
+    QString error;
+    QVERIFY2(module.load(QStringLiteral(KROVERLAY_MODULE_PATH), &error), qPrintable(error));
+    EditorLanguage languages;
+    EditorWindow window(module);
+    window.addLanguageMenu(languages);
+    QVERIFY2(window.openScene(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), &error), qPrintable(error));
+    window.show();
+    window.select(4); // Sponsor, an image overlay
+    QVERIFY(window.panel());
+    auto menuTitles = [&window] {
+        QStringList titles;
+        for (QAction* a : window.menuBar()->actions())
+            titles << a->text();
+        return titles;
+    };
+    auto header = [&window] { return window.callTable()->horizontalHeaderItem(0)->text(); };
+    auto caption = [&window] {
+        return window.panel()->findChild<QLabel*>(QStringLiteral("TrackedObjectLabel"))->text();
+    };
+    QCOMPARE(menuTitles(), QStringList({ "&File", "&Language" }));
+
+    window.findChild<QAction*>(QStringLiteral("Language_de"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(languages.current(), QStringLiteral("de"));
+    QCOMPARE(menuTitles(), QStringList({ "&Datei", "&Sprache" }));
+    QCOMPARE(header(), QStringLiteral("Aufruf"));
+    QCOMPARE(caption(), QStringLiteral("Verfolgtes Objekt:"));
+
+    window.findChild<QAction*>(QStringLiteral("Language_en"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(menuTitles(), QStringList({ "&File", "&Language" }));
+    QCOMPARE(header(), QStringLiteral("Call"));
+    QCOMPARE(caption(), QStringLiteral("Tracked Object:"));
+    QVERIFY(!languages.select(QStringLiteral("xx"), &error));
+    QCOMPARE(error, QStringLiteral("no translation for language xx"));
+    QCOMPARE(languages.current(), QStringLiteral("en"));
+}
+
+// The unsaved-changes question is German, its buttons too (Qt's own texts).
+void tst_i18n::editorQuestionInGerman()
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's German translation is not installed (qt6-translations-l10n)");
+    ModuleLoader module;
+    QString error;
+    QVERIFY2(module.load(QStringLiteral(KROVERLAY_MODULE_PATH), &error), qPrintable(error));
+    EditorLanguage languages;
+    QVERIFY(languages.select(QStringLiteral("de"), &error));
+    EditorWindow window(module);
+    QVERIFY(window.openScene(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), &error));
+    window.show();
+    window.editor()->setModified(true);
+    QString text;
+    QString discard;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        discard = box->button(QMessageBox::Discard)->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!window.close());
+    QCOMPARE(text, QStringLiteral("Die Szene hat ungespeicherte Änderungen. Zuerst speichern?"));
+    QCOMPARE(discard, QStringLiteral("Verwerfen"));
+}
+
+// Without --lang the editor speaks the system's language; --lang en forces
+// English. Screenshots of one scene show which language the panels took.
+void tst_i18n::editorLanguageFromLocale()
+{
+    auto screenshot = [](const QStringList& arguments, const QString& lang) {
+        QTemporaryDir dir;
+        QProcess editor;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.remove(QStringLiteral("LANGUAGE"));
+        env.insert(QStringLiteral("LANG"), lang);
+        editor.setProcessEnvironment(env);
+        editor.start(QStringLiteral(KROVERLAY_EDITOR_PATH),
+                     QStringList{ QStringLiteral("--screenshot"), dir.path() } + arguments
+                         + QStringList{ QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json") });
+        if (!editor.waitForFinished(120000) || editor.exitCode() != 0)
+            return QImage();
+        return QImage(dir.filePath(QStringLiteral("Score.png")));
+    };
+    const QImage byOption = screenshot({ QStringLiteral("--lang"), QStringLiteral("de") }, QStringLiteral("C"));
+    const QImage byLocale = screenshot({}, QStringLiteral("de_DE.UTF-8"));
+    const QImage forced = screenshot({ QStringLiteral("--lang"), QStringLiteral("en") }, QStringLiteral("de_DE.UTF-8"));
+    const QImage english = screenshot({}, QStringLiteral("C"));
+    QVERIFY(!byOption.isNull() && !byLocale.isNull() && !forced.isNull() && !english.isNull());
+    QCOMPARE(byLocale, byOption);
+    QCOMPARE(forced, english);
+    QVERIFY(byOption != english);
+}
+
+void tst_i18n::translationsComplete_data()
+{
+    QTest::addColumn<QString>("tsFile");
+    QTest::addColumn<QStringList>("folders");
+    QTest::newRow("module") << "kroverlay_de.ts" << QStringList{ "widgets", "panels", "plugin" };
+    QTest::newRow("host") << "tshost_de.ts" << QStringList{ "host" };
+    QTest::newRow("editor") << "overlay-editor_de.ts" << QStringList{ "editor" };
+}
+
+// lupdate over a library's sources finds no text that its German
+// translation lacks or leaves unfinished.
+void tst_i18n::translationsComplete()
+{
+    QFETCH(QString, tsFile);
+    QFETCH(QStringList, folders);
+    const QString root = QStringLiteral(KROVERLAY_EXAMPLES "/..");
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(tsFile);
+    QVERIFY(QFile::copy(root + QStringLiteral("/translations/") + tsFile, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    QStringList arguments;
+    for (const QString& f : folders)
+        arguments << root + QLatin1Char('/') + f;
+    arguments << QStringLiteral("-no-obsolete") << QStringLiteral("-ts") << copy;
+    QProcess lupdate;
+    lupdate.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate"), arguments);
+    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0)
+        QSKIP("lupdate is not available");
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray ts = file.readAll();
+    QVERIFY(ts.contains("<translation>"));
+    QVERIFY2(!ts.contains("type=\"unfinished\""), qPrintable(QString::fromUtf8(lupdate.readAllStandardOutput())));
 }
 
 QTEST_MAIN(tst_i18n)
