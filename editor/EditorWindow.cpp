@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "EditorWindow.h"
 
+#include "EditorLanguage.h"
 #include "ModuleLoader.h"
 #include "tsClassInfo.h"
 #include "tsCustomView.h"
@@ -11,6 +12,7 @@
 #include "tsToolBasedEditor.h"
 #include "tsUndoCommand.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -51,14 +53,13 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     , module(module)
     , objects(new QListWidget)
     , panelArea(new QVBoxLayout)
-    , noPanel(new QLabel(tr("No custom view for this class")))
+    , noPanel(new QLabel)
     , calls(new QTableWidget(0, 2))
     , mainSplitter(new QSplitter(Qt::Horizontal))
     , rightSplitter(new QSplitter(Qt::Vertical))
 {
     objects->setObjectName(QStringLiteral("ObjectList"));
     calls->setObjectName(QStringLiteral("CallTable"));
-    calls->setHorizontalHeaderLabels({ tr("Call"), tr("Values") });
     calls->horizontalHeader()->setStretchLastSection(true);
     calls->verticalHeader()->hide();
     calls->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -85,6 +86,7 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     statusBar();
 
     createMenus();
+    retranslate();
     connect(objects, &QListWidget::currentRowChanged, this, &EditorWindow::select);
     qApp->installEventFilter(this);
     install(std::make_unique<tsScene>(), QString());
@@ -100,35 +102,38 @@ EditorWindow::~EditorWindow()
 
 void EditorWindow::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&New"), QKeySequence::New, this, &EditorWindow::newScene)->setObjectName(QStringLiteral("actionNew"));
-    file->addAction(tr("&Open..."), QKeySequence::Open, this, &EditorWindow::open)->setObjectName(QStringLiteral("actionOpen"));
-    recentMenu = file->addMenu(tr("Open &Recent"));
+    // Texts are set in retranslate(), so that a change of language renames them.
+    fileMenu = menuBar()->addMenu(QString());
+    newAction = fileMenu->addAction(QString(), QKeySequence::New, this, &EditorWindow::newScene);
+    newAction->setObjectName(QStringLiteral("actionNew"));
+    openAction = fileMenu->addAction(QString(), QKeySequence::Open, this, &EditorWindow::open);
+    openAction->setObjectName(QStringLiteral("actionOpen"));
+    recentMenu = fileMenu->addMenu(QString());
     recentMenu->setObjectName(QStringLiteral("menuOpenRecent"));
     connect(recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
-    fillRecentMenu();
-    file->addSeparator();
-    file->addAction(tr("&Save"), QKeySequence::Save, this, &EditorWindow::save)->setObjectName(QStringLiteral("actionSave"));
-    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &EditorWindow::saveAs)
-        ->setObjectName(QStringLiteral("actionSaveAs"));
-    file->addSeparator();
-    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    fileMenu->addSeparator();
+    saveAction = fileMenu->addAction(QString(), QKeySequence::Save, this, &EditorWindow::save);
+    saveAction->setObjectName(QStringLiteral("actionSave"));
+    saveAsAction = fileMenu->addAction(QString(), QKeySequence::SaveAs, this, &EditorWindow::saveAs);
+    saveAsAction->setObjectName(QStringLiteral("actionSaveAs"));
+    fileMenu->addSeparator();
+    quitAction = fileMenu->addAction(QString(), QKeySequence::Quit, this, &QWidget::close);
 
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    undoAction = edit->addAction(tr("&Undo"), QKeySequence::Undo, this, &EditorWindow::undo);
+    editMenu = menuBar()->addMenu(QString());
+    undoAction = editMenu->addAction(QString(), QKeySequence::Undo, this, &EditorWindow::undo);
     undoAction->setObjectName(QStringLiteral("actionUndo"));
-    redoAction = edit->addAction(tr("&Redo"), QKeySequence::Redo, this, &EditorWindow::redo);
+    redoAction = editMenu->addAction(QString(), QKeySequence::Redo, this, &EditorWindow::redo);
     redoAction->setObjectName(QStringLiteral("actionRedo"));
 
-    QMenu* object = menuBar()->addMenu(tr("&Object"));
-    addMenu = object->addMenu(tr("&Add"));
+    objectMenu = menuBar()->addMenu(QString());
+    addMenu = objectMenu->addMenu(QString());
     addMenu->setObjectName(QStringLiteral("menuAddObject"));
     connect(addMenu, &QMenu::aboutToShow, this, &EditorWindow::fillAddMenu);
-    duplicateAction = object->addAction(tr("&Duplicate"), QKeySequence(tr("Ctrl+D")), this, &EditorWindow::duplicateObject);
+    duplicateAction = objectMenu->addAction(QString(), this, &EditorWindow::duplicateObject);
     duplicateAction->setObjectName(QStringLiteral("actionDuplicate"));
-    renameAction = object->addAction(tr("Re&name..."), QKeySequence(Qt::Key_F2), this, &EditorWindow::renameObject);
+    renameAction = objectMenu->addAction(QString(), QKeySequence(Qt::Key_F2), this, &EditorWindow::renameObject);
     renameAction->setObjectName(QStringLiteral("actionRename"));
-    removeAction = object->addAction(tr("&Remove"), QKeySequence::Delete, this, &EditorWindow::removeObject);
+    removeAction = objectMenu->addAction(QString(), QKeySequence::Delete, this, &EditorWindow::removeObject);
     removeAction->setObjectName(QStringLiteral("actionRemove"));
     // F2 and Delete edit table cells and text in the panel; there they stay
     // the panel's, and name the object only where the object list has the focus.
@@ -139,8 +144,71 @@ void EditorWindow::createMenus()
     objects->addAction(duplicateAction);
     objects->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->addAction(tr("&About overlay-editor"), this, &EditorWindow::about)->setObjectName(QStringLiteral("actionAbout"));
+    helpMenu = menuBar()->addMenu(QString());
+    aboutAction = helpMenu->addAction(QString(), this, &EditorWindow::about);
+    aboutAction->setObjectName(QStringLiteral("actionAbout"));
+}
+
+void EditorWindow::retranslate()
+{
+    fileMenu->setTitle(tr("&File"));
+    newAction->setText(tr("&New"));
+    openAction->setText(tr("&Open..."));
+    recentMenu->setTitle(tr("Open &Recent"));
+    fillRecentMenu();
+    saveAction->setText(tr("&Save"));
+    saveAsAction->setText(tr("Save &As..."));
+    quitAction->setText(tr("&Quit"));
+    editMenu->setTitle(tr("&Edit"));
+    objectMenu->setTitle(tr("&Object"));
+    addMenu->setTitle(tr("&Add"));
+    duplicateAction->setText(tr("&Duplicate"));
+    duplicateAction->setShortcut(QKeySequence(tr("Ctrl+D")));
+    renameAction->setText(tr("Re&name..."));
+    removeAction->setText(tr("&Remove"));
+    helpMenu->setTitle(tr("&Help"));
+    aboutAction->setText(tr("&About overlay-editor"));
+    if (languageMenu)
+        languageMenu->setTitle(tr("&Language"));
+    calls->setHorizontalHeaderLabels({ tr("Call"), tr("Values") });
+    updateNoPanelText();
+    if (currentEditor) {
+        updateUndoActions();
+        updateTitle();
+    }
+}
+
+void EditorWindow::updateNoPanelText()
+{
+    noPanel->setText(shownObject ? tr("No custom view for this class") : QString());
+}
+
+void EditorWindow::addLanguageMenu(EditorLanguage& languages)
+{
+    languageMenu = menuBar()->insertMenu(helpMenu->menuAction(), new QMenu(tr("&Language"), menuBar()))->menu();
+    auto* group = new QActionGroup(languageMenu);
+    for (const QString& code : EditorLanguage::available()) {
+        QAction* action = languageMenu->addAction(EditorLanguage::nativeName(code));
+        action->setObjectName(QStringLiteral("Language_") + code);
+        action->setCheckable(true);
+        action->setChecked(code == languages.current());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, &languages, code, group] {
+            QString error;
+            if (!languages.select(code, &error)) {
+                QMessageBox::critical(this, tr("Language"), error);
+                for (QAction* a : group->actions())
+                    a->setChecked(a->objectName() == QStringLiteral("Language_") + languages.current());
+            }
+        });
+    }
+}
+
+void EditorWindow::changeEvent(QEvent* event)
+{
+    tessoraWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 bool EditorWindow::openScene(const QString& path, QString* error)
@@ -278,7 +346,7 @@ void EditorWindow::showView(tsObject* object)
         currentPanel = module.create(object->getClassInfo(), this, currentEditor.get());
     }
     noPanel->setVisible(!currentPanel);
-    noPanel->setText(object ? tr("No custom view for this class") : QString());
+    updateNoPanelText();
     if (currentPanel) {
         panelArea->addWidget(currentPanel);
         currentPanel->update(object, nullptr);

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class EditorLanguage;
 class ModuleLoader;
 class QAction;
 class QLabel;
@@ -57,13 +58,20 @@ public:
     QTableWidget* callTable() const { return calls; }
     // Selects the object and shows its panel.
     void select(int row);
+    // A Language menu that switches the editor, the host and the panels to
+    // one of the languages, at once.
+    void addLanguageMenu(EditorLanguage& languages);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createMenus();
+    // Sets the window's own texts in the current language.
+    void retranslate();
+    void updateNoPanelText();
     void newScene();
     void open();
     void openRecent(const QString& path);
@@ -112,8 +120,19 @@ private:
     QTableWidget* calls;
     QSplitter* mainSplitter;
     QSplitter* rightSplitter;
+    QMenu* fileMenu = nullptr;
+    QAction* newAction = nullptr;
+    QAction* openAction = nullptr;
     QMenu* recentMenu = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* quitAction = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* objectMenu = nullptr;
     QMenu* addMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* aboutAction = nullptr;
+    QMenu* languageMenu = nullptr;
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;
     QAction* duplicateAction = nullptr;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // overlay-editor: a scene editor that shows the overlay module's panels.
+#include "EditorLanguage.h"
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
 #include "tsClassInfo.h"
@@ -10,11 +11,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTextStream>
-#include <QTranslator>
 
 namespace {
 
@@ -58,12 +57,6 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("kroverlay"));
     QApplication::setApplicationName(QStringLiteral("overlay-editor"));
     QApplication::setApplicationVersion(QStringLiteral(KROVERLAY_VERSION));
-    // The panels' forms place their widgets at fixed pixel positions, laid
-    // out for an 8-point interface font; a larger one would clip their captions.
-    QFont font = QApplication::font();
-    if (font.pointSizeF() > 8)
-        font.setPointSizeF(8);
-    QApplication::setFont(font);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Edits scenes with the overlay panels of a custom-view module."));
@@ -80,25 +73,21 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("The scene file to open."));
     parser.process(app);
 
-    QTranslator forms;
-    QTranslator qtTexts;
-    if (parser.isSet(langOption)) {
-        const QString lang = parser.value(langOption);
-        if (!forms.load(QStringLiteral(":/i18n/kroverlay_%1.qm").arg(lang)))
-            return fail(QStringLiteral("no translation for language %1").arg(lang));
-        QApplication::installTranslator(&forms);
-        if (qtTexts.load(QStringLiteral("qtbase_%1").arg(lang), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(&qtTexts);
-    }
-
+    // The module first: its translations come with it.
     ModuleLoader module;
     QString error;
     if (!module.load(parser.value(moduleOption), &error))
         return fail(error);
 
+    EditorLanguage languages;
+    const QString lang = parser.isSet(langOption) ? parser.value(langOption) : EditorLanguage::systemLanguage();
+    if (!languages.select(lang, &error))
+        return fail(error);
+
     int status = 0;
     {
         EditorWindow window(module);
+        window.addLanguageMenu(languages);
         const QStringList scenes = parser.positionalArguments();
         if (!scenes.isEmpty() && !window.openScene(scenes.first(), &error))
             return fail(error);

@@ -132,9 +132,8 @@ tsArray::tsArray(QWidget* parent, const char* name)
     setFocusProxy(table);
 
     addButton->setText(QStringLiteral("+"));
-    addButton->setToolTip(tr("Add a row (Insert)"));
     removeButton->setText(QStringLiteral("\u2212"));
-    removeButton->setToolTip(tr("Remove the selected row (Delete)"));
+    retranslate();
     for (QToolButton* b : { addButton, removeButton }) {
         // Reached by Insert and Delete from the table, so Tab leaves the array.
         b->setFocusPolicy(Qt::NoFocus);
@@ -170,6 +169,27 @@ void tsArray::addColumn(const char* title, WidgetType type, float width)
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
         table->horizontalHeader()->resizeSection(column, int(width));
     }
+}
+
+void tsArray::setColumnTitle(int column, const char* title)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    columns[size_t(column)].title = QString::fromUtf8(title);
+    emit model->headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void tsArray::retranslate()
+{
+    addButton->setToolTip(tr("Add a row (Insert)"));
+    removeButton->setToolTip(tr("Remove the selected row (Delete)"));
+}
+
+void tsArray::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 QString tsArray::columnTitle(int column) const

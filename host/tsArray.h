@@ -32,6 +32,8 @@ public:
     void addColumn(const char* title, WidgetType type, float width);
     int columnCount() const { return int(columns.size()); }
     QString columnTitle(int column) const;
+    // A new title for a column, as after a change of language.
+    void setColumnTitle(int column, const char* title);
     WidgetType columnWidgetType(int column) const;
     // -1 stretches the column over the free width.
     float columnWidth(int column) const;
@@ -49,9 +51,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class tsArrayModel;
+    // The buttons' tooltips in the current language.
+    void retranslate();
     struct Column
     {
         QString title;

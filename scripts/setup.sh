@@ -8,7 +8,9 @@ packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     locales binutils
-    fonts-liberation2 dpkg-dev
+    # the panels' font, and Qt's own texts (standard buttons) in other languages
+    fonts-liberation2 qt6-translations-l10n
+    dpkg-dev
 )
 if [ "${KROVERLAY_WITH_FUZZERS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QSet>
 #include <QTranslator>
@@ -76,7 +77,10 @@ void tst_accessibility::everyEditableWidgetHasItsOwnName()
     QFETCH(QByteArray, className);
     QFETCH(bool, inGerman);
     if (inGerman) {
-        QVERIFY(german.load(QStringLiteral(KROVERLAY_QM_DIR "/kroverlay_de.qm")));
+        // The module's translations come with the module.
+        QLibrary module(QStringLiteral(KROVERLAY_MODULE_PATH));
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        QVERIFY(german.load(QStringLiteral(":/kroverlay/i18n/kroverlay_de.qm")));
         QApplication::installTranslator(&german);
     }
     Panel p(className.constData());

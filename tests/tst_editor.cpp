@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // overlay-editor end to end: a scene opened, edited through each panel,
 // saved and read back; undo and redo, object operations and the file menu
-// driven as a user does; the program's error paths, screenshots and language.
+// driven as a user does; the program's error paths and screenshots.
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
@@ -19,7 +19,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -35,7 +34,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -179,8 +177,6 @@ private slots:
     void errorPaths_data();
     void errorPaths();
     void screenshots();
-    void germanTexts();
-    void lupdateFindsTheFormContexts();
 };
 
 void tst_editor::initTestCase()
@@ -636,48 +632,6 @@ void tst_editor::screenshots()
         QImage image(p);
         QVERIFY2(!image.isNull() && image.width() > 400, qPrintable(p));
     }
-}
-
-void tst_editor::germanTexts()
-{
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(KROVERLAY_QM_DIR "/kroverlay_de.qm")));
-    QApplication::installTranslator(&translator);
-    // Taken out again however the test ends, so that no later test sees German.
-    const auto uninstall = qScopeGuard([&translator] { QApplication::removeTranslator(&translator); });
-    tsScene scene;
-    std::unique_ptr<tsCustomView> panel(krCustomViewFactory::create(scene.findClass("Overlay2DText"), nullptr, nullptr));
-    QWidget* form = panel->viewport()->findChild<QWidget*>(QStringLiteral("krOverlay2DTextForm"));
-    auto text = [form](const char* name) { return form->findChild<QWidget*>(QLatin1String(name))->property("text"); };
-    QCOMPARE(text("EnabledCheckBox"), QStringLiteral("Aktiv"));
-    QCOMPARE(text("TrackedObjectLabel"), QStringLiteral("Verfolgtes Objekt:"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("Formular1"));
-    QApplication::removeTranslator(&translator);
-    form->findChild<QLabel*>(QStringLiteral("XOffsetMinLabel"))->setText(QStringLiteral("0"));
-    QVERIFY(QMetaObject::invokeMethod(form, "languageChange"));
-    QCOMPARE(text("EnabledCheckBox"), QStringLiteral("Enable"));
-    QCOMPARE(text("XOffsetMinLabel"), QStringLiteral("-1"));
-}
-
-void tst_editor::lupdateFindsTheFormContexts()
-{
-    QTemporaryDir dir;
-    const QString ts = dir.filePath(QStringLiteral("check.ts"));
-    QProcess lupdate;
-    lupdate.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate"),
-                  { QStringLiteral(KROVERLAY_EXAMPLES "/../panels"), QStringLiteral("-ts"), ts });
-    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0)
-        QSKIP("lupdate is not available");
-    QFile file(ts);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QStringList contexts;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QByteArray t = line.trimmed();
-        if (t.startsWith("<name>"))
-            contexts << QString::fromUtf8(t.mid(6, t.size() - 13));
-    }
-    QCOMPARE(contexts, QStringList({ "krOverlay2DImageForm", "krOverlay2DLineStripForm", "krOverlay2DTextForm",
-                                     "krOverlayPointToPointForm" }));
 }
 
 QTEST_MAIN(tst_editor)

@@ -2,348 +2,376 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>krOriginRule</name>
+    <message>
+        <location filename="../panels/common/krOriginRule.cpp" line="+38"/>
+        <source>Default: 0. Valid Range is -1 to 1.</source>
+        <translation>Standard: 0. Gültiger Bereich: -1 bis 1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default: 0. Valid Range is 0 to 1.</source>
+        <translation>Standard: 0. Gültiger Bereich: 0 bis 1.</translation>
+    </message>
+</context>
+<context>
     <name>krOverlay2DImageForm</name>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="8"/>
+        <location filename="../panels/image/krOverlay2DImageForm.ui" line="+8"/>
         <source>Form1</source>
         <translation>Formular1</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="19"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="27"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="100"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="104"/>
+        <location line="+11"/>
+        <location line="+8"/>
+        <location line="+73"/>
+        <location line="+4"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="23"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="47"/>
+        <location line="-81"/>
+        <location line="+24"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="31"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="70"/>
+        <location line="-16"/>
+        <location line="+39"/>
         <source>X:</source>
         <translation>X:</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="35"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="66"/>
+        <location line="-35"/>
+        <location line="+31"/>
         <source>Y:</source>
         <translation>Y:</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="38"/>
+        <location line="-28"/>
         <source>Scale X</source>
         <translation>Skalierung X</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="42"/>
+        <location line="+4"/>
         <source>Scale Y</source>
         <translation>Skalierung Y</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="50"/>
+        <location line="+8"/>
         <source>Scale Y slider</source>
         <translation>Skalierung Y, Schieberegler</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="55"/>
+        <location line="+5"/>
         <source>Scale X slider</source>
         <translation>Skalierung X, Schieberegler</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="73"/>
+        <location line="+18"/>
         <source>Origin Y</source>
         <translation>Ursprung Y</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="77"/>
+        <location line="+4"/>
         <source>Origin X slider</source>
         <translation>Ursprung X, Schieberegler</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="82"/>
+        <location line="+5"/>
         <source>Origin Y slider</source>
         <translation>Ursprung Y, Schieberegler</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="87"/>
+        <location line="+5"/>
         <source>Origin X</source>
         <translation>Ursprung X</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="92"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="96"/>
+        <location line="+5"/>
+        <location line="+4"/>
         <source>-1</source>
         <translation>-1</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="113"/>
+        <location line="+17"/>
         <source> seconds (0.0 for no cycling)</source>
         <translation> Sekunden (0.0: kein Wechsel)</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="116"/>
+        <location line="+3"/>
         <source>Fade Out Duration</source>
         <translation>Ausblenddauer</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="120"/>
+        <location line="+4"/>
         <source>Fade In Duration</source>
         <translation>Einblenddauer</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="125"/>
+        <location line="+5"/>
         <source>Blinking</source>
         <translation>Blinken</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="128"/>
+        <location line="+3"/>
         <source>Display Each Image</source>
         <translation>Jedes Bild zeigen</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="134"/>
+        <location line="+6"/>
         <source>Display Each Image:</source>
         <translation>Jedes Bild zeigen:</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="143"/>
+        <location line="+9"/>
         <source>Fade Out Duration:</source>
         <translation>Ausblenddauer:</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="148"/>
+        <location line="+5"/>
         <source>Fade In Duration:</source>
         <translation>Einblenddauer:</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="163"/>
+        <location line="+15"/>
         <source>Tracked Object:</source>
         <translation>Verfolgtes Objekt:</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="167"/>
+        <location line="+4"/>
         <source>Enable</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="156"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="177"/>
+        <location line="-11"/>
+        <location line="+21"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="137"/>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="183"/>
+        <location line="-40"/>
+        <location line="+46"/>
         <source>Images</source>
         <translation>Bilder</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="170"/>
+        <location line="-13"/>
         <source>Tracked Object</source>
         <translation>Verfolgtes Objekt</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="188"/>
+        <location line="+18"/>
         <source>Scale</source>
         <translation>Skalierung</translation>
     </message>
     <message>
-        <location filename="../panels/image/krOverlay2DImageForm.ui" line="193"/>
+        <location line="+5"/>
         <source>Origin</source>
         <translation>Ursprung</translation>
+    </message>
+    <message>
+        <location filename="../panels/image/krOverlay2DImageImpl.cpp" line="+19"/>
+        <source>Image Files</source>
+        <translation>Bilddateien</translation>
     </message>
 </context>
 <context>
     <name>krOverlay2DLineStripForm</name>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="6"/>
+        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="+6"/>
         <source>Form1</source>
         <translation>Formular1</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="15"/>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="22"/>
+        <location line="+9"/>
+        <location line="+7"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="28"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="33"/>
+        <location line="+5"/>
         <source>Tracked Object:</source>
         <translation>Verfolgtes Objekt:</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="36"/>
+        <location line="+3"/>
         <source>Tracked Object</source>
         <translation>Verfolgtes Objekt</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="46"/>
+        <location line="+10"/>
         <source>Color:</source>
         <translation>Farbe:</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="50"/>
+        <location line="+4"/>
         <source>Blinking</source>
         <translation>Blinken</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="55"/>
+        <location line="+5"/>
         <source>Points:</source>
         <translation>Punkte:</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="58"/>
+        <location line="+3"/>
         <source>Points</source>
         <translation>Punkte</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="62"/>
+        <location line="+4"/>
         <source>Color</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location filename="../panels/linestrip/krOverlay2DLineStripForm.ui" line="69"/>
+        <location line="+7"/>
         <source>Line</source>
         <translation>Linie</translation>
+    </message>
+    <message>
+        <location filename="../panels/linestrip/krOverlay2DLineStripImpl.cpp" line="+13"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y</source>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
     <name>krOverlay2DTextForm</name>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="6"/>
+        <location filename="../panels/text/krOverlay2DTextForm.ui" line="+6"/>
         <source>Form1</source>
         <translation>Formular1</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="26"/>
+        <location line="+20"/>
         <source>Y:</source>
         <translation>Y:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="30"/>
+        <location line="+4"/>
         <source>X:</source>
         <translation>X:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="33"/>
+        <location line="+3"/>
         <source>Origin X</source>
         <translation>Ursprung X</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="37"/>
+        <location line="+4"/>
         <source>Origin Y</source>
         <translation>Ursprung Y</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="41"/>
+        <location line="+4"/>
         <source>Origin Y slider</source>
         <translation>Ursprung Y, Schieberegler</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="46"/>
+        <location line="+5"/>
         <source>Origin X slider</source>
         <translation>Ursprung X, Schieberegler</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="52"/>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="56"/>
+        <location line="+6"/>
+        <location line="+4"/>
         <source>-1</source>
         <translation>-1</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="60"/>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="64"/>
+        <location line="+4"/>
+        <location line="+4"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="68"/>
+        <location line="+4"/>
         <source>Tracked Object</source>
         <translation>Verfolgtes Objekt</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="74"/>
+        <location line="+6"/>
         <source>Tracked Object:</source>
         <translation>Verfolgtes Objekt:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="78"/>
+        <location line="+4"/>
         <source>Enable</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="85"/>
+        <location line="+7"/>
         <source>Display Text</source>
         <translation>Anzeigetext</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="91"/>
+        <location line="+6"/>
         <source>Font:</source>
         <translation>Schrift:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="94"/>
+        <location line="+3"/>
         <source>Font Height</source>
         <translation>Schrifthöhe</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="99"/>
+        <location line="+5"/>
         <source>Italic</source>
         <translation>Kursiv</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="103"/>
+        <location line="+4"/>
         <source>Blinking</source>
         <translation>Blinken</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="108"/>
+        <location line="+5"/>
         <source>Display Text:</source>
         <translation>Anzeigetext:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="113"/>
+        <location line="+5"/>
         <source>Color:</source>
         <translation>Farbe:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="118"/>
+        <location line="+5"/>
         <source>Height:</source>
         <translation>Höhe:</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="121"/>
+        <location line="+3"/>
         <source>Font</source>
         <translation>Schrift</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="125"/>
+        <location line="+4"/>
         <source>Color</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="132"/>
+        <location line="+7"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="16"/>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="138"/>
+        <location line="-116"/>
+        <location line="+122"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../panels/text/krOverlay2DTextForm.ui" line="143"/>
+        <location line="+5"/>
         <source>Origin</source>
         <translation>Ursprung</translation>
     </message>
@@ -351,65 +379,83 @@
 <context>
     <name>krOverlayPointToPointForm</name>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="6"/>
+        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="+6"/>
         <source>Form1</source>
         <translation>Formular1</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="13"/>
+        <location line="+7"/>
         <source>Enable</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="29"/>
+        <location line="+16"/>
         <source>Object 2</source>
         <translation>Objekt 2</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="35"/>
+        <location line="+6"/>
         <source>Color:</source>
         <translation>Farbe:</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="40"/>
+        <location line="+5"/>
         <source>Object 2:</source>
         <translation>Objekt 2:</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="45"/>
+        <location line="+5"/>
         <source>Object 1:</source>
         <translation>Objekt 1:</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="49"/>
+        <location line="+4"/>
         <source>Show Distance</source>
         <translation>Abstand zeigen</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="53"/>
+        <location line="+4"/>
         <source>Blinking</source>
         <translation>Blinken</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="56"/>
+        <location line="+3"/>
         <source>Color</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="60"/>
+        <location line="+4"/>
         <source>Object 1</source>
         <translation>Objekt 1</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="67"/>
+        <location line="+7"/>
         <source>Points</source>
         <translation>Punkte</translation>
     </message>
     <message>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="20"/>
-        <location filename="../panels/pointtopoint/krOverlayPointToPointForm.ui" line="73"/>
+        <location line="-47"/>
+        <location line="+53"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
+    </message>
+</context>
+<context>
+    <name>tsRangableEditBox</name>
+    <message>
+        <location filename="../widgets/tsRangableEditBox.cpp" line="+96"/>
+        <source>Default value: %1.</source>
+        <translation>Standardwert: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Valid range is %1 to %2.</source>
+        <translation>Gültiger Bereich: %1 bis %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This value is out of range.  The valid range is %1 to %2</source>
+        <translation>Dieser Wert liegt außerhalb des Bereichs.  Gültig ist %1 bis %2</translation>
     </message>
 </context>
 </TS>

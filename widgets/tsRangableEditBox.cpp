@@ -93,12 +93,12 @@ void tsRangableEditBox::updateTips()
     normalTip.clear();
     errorTip.clear();
     if (!def.isEmpty())
-        normalTip = QStringLiteral("Default value: %1.").arg(def);
+        normalTip = tr("Default value: %1.").arg(def);
     if (!low.isEmpty() && !high.isEmpty()) {
         if (!normalTip.isEmpty())
             normalTip += QLatin1String("  ");
-        normalTip += QStringLiteral("Valid range is %1 to %2.").arg(low, high);
-        errorTip = QStringLiteral("This value is out of range.  The valid range is %1 to %2").arg(low, high);
+        normalTip += tr("Valid range is %1 to %2.").arg(low, high);
+        errorTip = tr("This value is out of range.  The valid range is %1 to %2").arg(low, high);
     }
     if (!normalTip.isEmpty() && tipWidget)
         tipWidget->setToolTip(normalTip);
@@ -270,6 +270,18 @@ void tsRangableEditBox::setRange(const gcVariant& low, const gcVariant& high)
     setValidator(nullptr);
     delete old;
     installValidator();
+}
+
+void tsRangableEditBox::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    // The tooltips in the new language; a box showing an error keeps showing it.
+    if (event->type() == QEvent::LanguageChange && propVal) {
+        const bool showsError = tipWidget && !errorTip.isEmpty() && tipWidget->toolTip() == errorTip;
+        updateTips();
+        if (showsError)
+            useErrorTip();
+    }
 }
 
 bool tsRangableEditBox::eventFilter(QObject* watched, QEvent* event)

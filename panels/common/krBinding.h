@@ -35,7 +35,7 @@ struct krDropEntry
 // One column of an array, as its addColumn takes it.
 struct krArrayColumn
 {
-    const char* title;
+    const char* title; // the English title, translated in the context of the form
     tsArray::WidgetType type;
     float width;
 };

@@ -1,9 +1,66 @@
 // SPDX-License-Identifier: MIT
 #include "krForm.h"
 
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMetaObject>
 #include <QWidget>
 
+namespace {
+
+// Calls the form's languageChange() slot on every change of language, for
+// all forms alike.
+class krLanguageChangeFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            QMetaObject::invokeMethod(watched, "languageChange", Qt::DirectConnection);
+        return false;
+    }
+};
+
+// A label straddles a frame's top edge when the edge runs through it and
+// the label lies within the frame's width.
+bool straddlesTopEdge(const QLabel* label, const QFrame* frame)
+{
+    const QRect l = label->geometry();
+    const QRect f = frame->geometry();
+    return l.top() < f.top() && l.bottom() > f.top() && l.left() >= f.left() && l.right() <= f.right();
+}
+
+// Section titles: an opaque background over the frame's line, and above the
+// frame in the stacking order (a title created before its frame would
+// otherwise lie half under it).
+void coverFrameEdges(QWidget* form)
+{
+    for (QFrame* frame : form->findChildren<QFrame*>()) {
+        if (frame->frameShape() != QFrame::Box || !frame->parentWidget())
+            continue;
+        for (QLabel* label : frame->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (straddlesTopEdge(label, frame)) {
+                label->setAutoFillBackground(true);
+                label->raise();
+            }
+        }
+    }
+}
+
+} // namespace
+
 namespace krForm {
+
+QFont font()
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSize(8);
+    return f;
+}
 
 void setName(QWidget* form, const char* name, const char* className)
 {
@@ -12,6 +69,9 @@ void setName(QWidget* form, const char* name, const char* className)
 
 void finish(QWidget* form, const QSize& initialSize)
 {
+    form->setFont(font());
+    coverFrameEdges(form);
+    form->installEventFilter(new krLanguageChangeFilter(form));
     form->resize(initialSize.expandedTo(form->minimumSizeHint()));
     form->setAttribute(Qt::WA_WState_Polished, false);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QFont>
 #include <QSize>
 
 class QWidget;
@@ -9,10 +10,18 @@ class QWidget;
 // that its .ui file creates.
 namespace krForm {
 
+// The face the forms' fixed geometry was laid out for: Liberation Sans has
+// Arial's metrics. A form carries it itself, so that it reads the same in
+// any host, whatever the host's own font.
+QFont font();
+
 // The given object name, or the form's class name when none is given.
 void setName(QWidget* form, const char* name, const char* className);
-// The initial size, widened to the minimum size hint; then the polished
-// state cleared, so that the form is polished again when first shown.
+// After the widgets exist: the form's font; section titles that cover the
+// edge of their frame, as a group box title does; the form's texts set
+// again on every change of language (its languageChange() slot); the
+// initial size, widened to the minimum size hint; then the polished state
+// cleared, so that the form is polished again when first shown.
 void finish(QWidget* form, const QSize& initialSize);
 
 } // namespace krForm

@@ -7,6 +7,7 @@
 #include "tsRangableEditBox.h"
 #include "tsSlider.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace krOriginRule {
@@ -34,8 +35,8 @@ void updateOriginRange(tsCustomView& panel, const krOriginWidgets& w)
     w.xOriginSlider->update(&panel, nullptr);
     w.yOriginSlider->update(&panel, nullptr);
 
-    const QString tip = tracked ? QStringLiteral("Default: 0. Valid Range is -1 to 1.")
-                                : QStringLiteral("Default: 0. Valid Range is 0 to 1.");
+    const QString tip = tracked ? QCoreApplication::translate("krOriginRule", "Default: 0. Valid Range is -1 to 1.")
+                                : QCoreApplication::translate("krOriginRule", "Default: 0. Valid Range is 0 to 1.");
     gcVariant minimum(gcVariant::Float);
     minimum.setFloat(low);
     gcVariant maximum(gcVariant::Float);

@@ -18,7 +18,11 @@
 #include "tsSlider.h"
 #include "tsSpinBox.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <initializer_list>
+#include <vector>
 
 template <class... F>
 struct krOverloaded : F...
@@ -86,16 +90,55 @@ protected:
         krResizeRule::apply(*this, form, form->MainFrame);
     }
 
+    // The view hands a change of language on to its children, the form
+    // among them, which sets its texts again; then the panel sets the texts
+    // that it gave the widgets itself.
+    bool event(QEvent* event) override
+    {
+        const bool handled = tsCustomView::event(event);
+        if (event->type() == QEvent::LanguageChange)
+            languageChanged();
+        return handled;
+    }
+
+    // The texts that the panel gave the widgets, in the current language,
+    // after the form's: the column titles of its tables.
+    virtual void languageChanged()
+    {
+        for (const TitledArray& a : titledArrays)
+            for (int c = 0; c < a.row->columnCount; ++c)
+                a.array->setColumnTitle(c, columnTitle(a.row->columns[c]).constData());
+    }
+
     Form* form;
 
 private:
+    struct TitledArray
+    {
+        tsArray* array;
+        const Row* row;
+    };
+
+    // A column's title in the current language, in the context of the form.
+    static QByteArray columnTitle(const krArrayColumn& column)
+    {
+        return QCoreApplication::translate(Form::staticMetaObject.className(), column.title).toUtf8();
+    }
+
+    // The tables whose column titles come from a binding row.
+    std::vector<TitledArray> titledArrays;
+
     tsCustomWidget* bindRow(const Row& row)
     {
         Form& f = *form;
         return std::visit(
             krOverloaded{
                 [&](QLabel* Form::*m) -> tsCustomWidget* {
-                    return replace(f.*m, new tsLabel(f.*m, row.apiClass, row.apiCall, row.apiArg));
+                    // A section title keeps covering its frame's edge.
+                    const bool opaque = (f.*m)->autoFillBackground();
+                    auto* label = new tsLabel(f.*m, row.apiClass, row.apiCall, row.apiArg);
+                    label->setAutoFillBackground(opaque);
+                    return replace(f.*m, label);
                 },
                 [&](QCheckBox* Form::*m) -> tsCustomWidget* {
                     return replace(f.*m, new tsCheckBox(f.*m, row.apiClass, row.apiCall, row.apiArg, row.key));
@@ -131,7 +174,8 @@ private:
                 [&](tsArray* Form::*m) -> tsCustomWidget* {
                     (f.*m)->setApiProperties(row.apiClass, row.apiCall, row.apiArg, row.key);
                     for (int c = 0; c < row.columnCount; ++c)
-                        (f.*m)->addColumn(row.columns[c].title, row.columns[c].type, row.columns[c].width);
+                        (f.*m)->addColumn(columnTitle(row.columns[c]).constData(), row.columns[c].type, row.columns[c].width);
+                    titledArrays.push_back({ f.*m, &row });
                     return f.*m;
                 },
             },

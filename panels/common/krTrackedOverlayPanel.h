@@ -46,6 +46,17 @@ protected:
         takeOriginWidgets();
     }
 
+    // The form's languageChange() has put its initial "-1" minimum captions
+    // back and the range tooltips are in the old language: the rule is
+    // applied again in full, whatever it applied before, once an object is
+    // on show.
+    void languageChanged() override
+    {
+        krOverlayPanel<Form>::languageChanged();
+        if (this->getObject())
+            krOriginRule::updateOriginRange(*this, originWidgets());
+    }
+
     // The reaction to a newly picked tracking target.
     void targetActivated()
     {

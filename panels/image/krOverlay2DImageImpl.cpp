@@ -16,7 +16,7 @@ constexpr krSliderSteps originSteps{ -100, 100, 1, 20, 100 };
 constexpr krSliderSteps scaleSteps{ 0, 100, 1, 10, 100 };
 
 const krArrayColumn imageColumns[] = {
-    { "Image Files", tsArray::FileCell, -1.0f },
+    { QT_TRANSLATE_NOOP("krOverlay2DImageForm", "Image Files"), tsArray::FileCell, -1.0f },
 };
 
 // clang-format off

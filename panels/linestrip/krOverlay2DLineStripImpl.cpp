@@ -10,8 +10,8 @@ using B = krBind<F>;
 constexpr const char* cls = "krOverlay2DLineStrip";
 
 const krArrayColumn pointColumns[] = {
-    { "X", tsArray::TextCell, -1.0f },
-    { "Y", tsArray::TextCell, -1.0f },
+    { QT_TRANSLATE_NOOP("krOverlay2DLineStripForm", "X"), tsArray::TextCell, -1.0f },
+    { QT_TRANSLATE_NOOP("krOverlay2DLineStripForm", "Y"), tsArray::TextCell, -1.0f },
 };
 
 // clang-format off

@@ -1,0 +1,92 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>tsArray</name>
+    <message>
+        <location filename="../host/tsArray.cpp" line="+98"/>
+        <location line="+184"/>
+        <source>Choose a file</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Add a row (Insert)</source>
+        <translation>Zeile hinzufügen (Einfg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove the selected row (Delete)</source>
+        <translation>Gewählte Zeile entfernen (Entf)</translation>
+    </message>
+</context>
+<context>
+    <name>tsColorSelect</name>
+    <message>
+        <location filename="../host/tsColorSelect.cpp" line="+48"/>
+        <source>Choose a colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>tsSceneEdit</name>
+    <message>
+        <location filename="../host/tsSceneEdit.cpp" line="+68"/>
+        <source>An object needs a name.</source>
+        <translation>Ein Objekt braucht einen Namen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name cannot begin or end with a space.</source>
+        <translation>Ein Name kann nicht mit einem Leerzeichen beginnen oder enden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A name cannot contain &quot;::&quot;.</source>
+        <translation>Ein Name kann kein „::“ enthalten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another object is named &quot;%1&quot;.</source>
+        <translation>Ein anderes Objekt heißt „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>tsToolBasedEditor</name>
+    <message>
+        <location filename="../host/tsObjectCommand.cpp" line="+12"/>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <location filename="../host/tsRemoveObjectCommand.cpp" line="+13"/>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <location filename="../host/tsRenameObjectCommand.cpp" line="+13"/>
+        <source>Rename %1 to %2</source>
+        <translation>%1 in %2 umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../host/tsToolBasedEditor.cpp" line="+122"/>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Duplicate %1</source>
+        <translation>%1 duplizieren</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The object is not in the scene.</source>
+        <translation>Das Objekt ist nicht in der Szene.</translation>
+    </message>
+    <message>
+        <location filename="../host/tsValueCommand.cpp" line="+14"/>
+        <source>Change %1 of %2</source>
+        <translation>%1 von %2 ändern</translation>
+    </message>
+</context>
+</TS>
