@@ -46,7 +46,8 @@ set(scene ${prefix}/${DATADIR}/kroverlay/examples/demo.scene.json)
 foreach(run installed alone)
     set(module_option)
     if(run STREQUAL alone)
-        set(module_option --module ${module_build}/plugin/libkroverlay.so)
+        # In German: the module built alone carries its own translations.
+        set(module_option --module ${module_build}/plugin/libkroverlay.so --lang de)
     endif()
     execute_process(COMMAND ${editor} ${module_option} --screenshot ${WORK_DIR}/${run} ${scene}
         RESULT_VARIABLE status OUTPUT_VARIABLE shots ERROR_VARIABLE errors)
