@@ -17,6 +17,9 @@ public:
     using tsCustomView::update;
     void update(tsObject* object, tsProperty* property) override
     {
+        // The sliders take the range of the object about to be shown first,
+        // so that the host's refresh fills them once, in that range.
+        krOriginRule::setSliderRanges(originWidgets(), krOriginRule::isTracked(object ? object : this->getObject()));
         tsCustomView::update(object, property);
         updateOriginRange();
     }
@@ -29,6 +32,8 @@ public:
     {
         return krPropertyText::set(this->getObject(), apiCall, text, index);
     }
+    // Applies the range for the current tracking target; safe at any time,
+    // as after a language change has set the form's texts back.
     void updateOriginRange() { krOriginRule::updateOriginRange(*this, originWidgets()); }
 
 protected:
