@@ -624,6 +624,7 @@ void tst_rangableeditbox::vectorComponents_data()
     // Only text that reads whole as one finite number is written.
     QTest::newRow("empty") << QByteArray("setPos") << 1 << "" << QByteArray("1 2 3") << true << 0;
     QTest::newRow("not a number") << QByteArray("setPos") << 1 << "abc" << QByteArray("1 2 3") << true << 0;
+    QTest::newRow("grouped number") << QByteArray("setPos") << 1 << "1,500" << QByteArray("1 2 3") << true << 0;
     QTest::newRow("number and more") << QByteArray("setPos") << 1 << "5 6" << QByteArray("1 2 3") << true << 0;
     QTest::newRow("infinity") << QByteArray("setPos") << 1 << "inf" << QByteArray("1 2 3") << true << 0;
     QTest::newRow("nan") << QByteArray("setPos") << 1 << "nan" << QByteArray("1 2 3") << true << 0;

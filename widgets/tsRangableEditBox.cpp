@@ -211,8 +211,11 @@ bool tsRangableEditBox::store(const QString& typed) const
 {
     if (component == -1)
         return propVal->setValue(typed.toLatin1().constData()) != 0;
+    // As the host reads a vector's components: a comma is no group mark.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double number = QLocale::c().toDouble(typed, &ok);
+    const double number = c.toDouble(typed, &ok);
     gcVariant& value = propVal->getVariant();
     if (!ok || !std::isfinite(number))
         return false;
