@@ -2,10 +2,12 @@
 // The origin rule under any origin texts and tracking targets: nothing is
 // written while an object is tracked; otherwise exactly the components that
 // read below 0 (as strtod reads them in the C locale) become "0", and the
-// host hears of it once if any changed.
+// host hears of it once if any changed. The rule's number reading is strtod's
+// in the C locale, bit for bit.
 #include "fuzzText.h"
 #include "fuzzWidgets.h"
 #include "krCustomViewFactory.h"
+#include "krNumberText.h"
 #include "krOriginRule.h"
 #include "tessoraWindow.h"
 #include "tsClassInfo.h"
@@ -15,10 +17,11 @@
 #include "tsScene.h"
 #include "tsToolBasedEditor.h"
 
-
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 namespace {
@@ -39,10 +42,23 @@ QByteArray scene(const char* className)
     std::abort();
 }
 
-bool negative(const QByteArray& text)
+double cLibrary(const QByteArray& text)
 {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtod_l(text.constData(), nullptr, c) < 0.0;
+    return strtod_l(text.constData(), nullptr, c);
+}
+
+bool negative(const QByteArray& text)
+{
+    return cLibrary(text) < 0.0;
+}
+
+// Bit for bit: the sign of a zero counts; any NaN is a NaN.
+bool sameReading(const QByteArray& text)
+{
+    const double mine = krNumberText::atof(text.constData());
+    const double theirs = cLibrary(text);
+    return std::memcmp(&mine, &theirs, sizeof mine) == 0 || (std::isnan(mine) && std::isnan(theirs));
 }
 
 QByteArray textOf(const tsObject* o, int index)
@@ -61,7 +77,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzedDataProvider in(data, size);
-    const char* className = in.ConsumeBool() ? "Overlay2DText" : "Overlay2DImage";
+    const char* className = in.ConsumeIntegralInRange(0, 1) ? "Overlay2DText" : "Overlay2DImage";
     tsScene s;
     QString error;
     if (!s.loadJson(scene(className), &error))
@@ -74,8 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* targets[] = { "", "Transform::", "Transform::Ball", nullptr };
     const int pick = in.ConsumeIntegralInRange(0, 3);
     const QByteArray target = targets[pick] ? QByteArray(targets[pick]) : fuzzText(in, "Transform:abc ");
-    const QByteArray x = fuzzText(in);
+    const QByteArray x = fuzzText(in, "0123456789abcdefxXpPinfty.-+eE ,\t");
     const QByteArray y = fuzzText(in);
+    if (!sameReading(x) || !sameReading(y))
+        fail("atof reads otherwise than strtod", x, y, QByteArray());
     object->findProperty("setTrackingTarget")->getPropVal(0)->setValue(target.constData());
     object->findProperty("setOrigin")->getPropVal(0)->setValue(x.constData());
     object->findProperty("setOrigin")->getPropVal(1)->setValue(y.constData());

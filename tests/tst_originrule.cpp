@@ -3,6 +3,7 @@
 // range follows the tracking target, and picking a target that tracks
 // nothing clears negative origin components.
 #include "krCustomViewFactory.h"
+#include "krNumberText.h"
 #include "krOverlay2DImageImpl.h"
 #include "krOverlay2DTextImpl.h"
 #include "tsRangableEditBox.h"
@@ -13,6 +14,14 @@
 
 #include <QDoubleValidator>
 #include <QLabel>
+#include <QLocale>
+#include <QPointer>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
 
 namespace {
 
@@ -66,6 +75,18 @@ struct Panel
 
     tstSceneFixture fixture;
     std::unique_ptr<tsCustomView> view;
+};
+
+// Counts the tooltip changes of the widgets it watches.
+class TipCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::ToolTipChange;
+        return false;
+    }
+    int count = 0;
 };
 
 void addPanels()
@@ -126,6 +147,14 @@ private slots:
     void propertyTextHelpers();
     void germanLocale_data() { panels_data(); }
     void germanLocale();
+    void storedOriginOutsideTheRangeShowsRed_data() { panels_data(); }
+    void storedOriginOutsideTheRangeShowsRed();
+    void unchangedTargetTouchesNothing_data() { panels_data(); }
+    void unchangedTargetTouchesNothing();
+    void ruleRestoresCaptionsAfterALanguageChange_data() { panels_data(); }
+    void ruleRestoresCaptionsAfterALanguageChange();
+    void atofReadsAsTheCLibrary_data();
+    void atofReadsAsTheCLibrary();
 
 private:
     void panels_data();
@@ -308,6 +337,91 @@ void tst_originrule::germanLocale()
     p.pick(QString());
     QCOMPARE(p.fixture.text("setOrigin", 0), QByteArray("0"));
     QCOMPARE(p.fixture.text("setOrigin", 1), QByteArray("0.5"));
+}
+
+void tst_originrule::storedOriginOutsideTheRangeShowsRed()
+{
+    QFETCH(QByteArray, className);
+    // Untracked, with an origin left from a file: shown as it is, in red,
+    // and not written.
+    Panel p(className, R"(["setOrigin", "-0.5", "0.5"])");
+    QSignalSpy values(&p.fixture.editor, &tsToolBasedEditor::valueChanged);
+    QSignalSpy objects(&p.fixture.editor, &tsToolBasedEditor::objectChanged);
+    p.view->update(nullptr, nullptr);
+    auto* x = p.widget<tsRangableEditBox>("XOffsetEdit");
+    auto* y = p.widget<tsRangableEditBox>("YOffsetEdit");
+    QCOMPARE(x->text(), QStringLiteral("-0.5"));
+    QCOMPARE(x->palette().color(QPalette::Text), QColor(Qt::red));
+    QCOMPARE(x->toolTip(), QStringLiteral("This value is out of range.  The valid range is 0 to 1"));
+    QCOMPARE(y->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(p.fixture.text("setOrigin", 0), QByteArray("-0.5"));
+    QCOMPARE(values.count() + objects.count(), 0);
+
+    // Tracking an object, -0.5 is in range again.
+    p.fixture.value("setTrackingTarget")->setValue("Transform::Ball");
+    p.view->update(nullptr, nullptr);
+    QCOMPARE(x->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(x->toolTip(), QStringLiteral("Default value: 0.  Valid range is -1 to 1."));
+}
+
+void tst_originrule::unchangedTargetTouchesNothing()
+{
+    QFETCH(QByteArray, className);
+    Panel p(className, R"(["setOrigin", "0.25", "0.5"])");
+    TipCounter tips;
+    for (const char* name : { "XOffsetSlider", "YOffsetSlider", "XOffsetEdit", "YOffsetEdit" })
+        p.widget(name)->installEventFilter(&tips);
+    const QPointer<const QValidator> validator = p.widget<tsRangableEditBox>("XOffsetEdit")->validator();
+    p.view->update(nullptr, nullptr);
+    p.view->update(p.fixture.object, nullptr);
+    QCOMPARE(tips.count, 0);
+    QVERIFY(validator);
+    QCOMPARE(p.widget<tsRangableEditBox>("XOffsetEdit")->validator(), validator.data());
+
+    p.fixture.value("setTrackingTarget")->setValue("Transform::Ball");
+    p.view->update(nullptr, nullptr);
+    verifyRange(p, true);
+    QVERIFY(tips.count > 0);
+    QCOMPARE(p.widget<tsRangableEditBox>("XOffsetEdit")->validator(), validator.data());
+}
+
+void tst_originrule::ruleRestoresCaptionsAfterALanguageChange()
+{
+    QFETCH(QByteArray, className);
+    Panel p(className);
+    verifyRange(p, false);
+    QWidget* form = p.widget<QLabel>("XOffsetMinLabel");
+    while (form && form->metaObject()->indexOfSlot("languageChange()") < 0)
+        form = form->parentWidget();
+    QVERIFY(form);
+    QVERIFY(QMetaObject::invokeMethod(form, "languageChange"));
+    QCOMPARE(p.widget<QLabel>("XOffsetMinLabel")->text(), QStringLiteral("-1")); // the form's text
+    if (auto* image = dynamic_cast<krOverlay2DImageImpl*>(p.view.get()))
+        image->updateOriginRange();
+    else
+        dynamic_cast<krOverlay2DTextImpl*>(p.view.get())->updateOriginRange();
+    verifyRange(p, false);
+}
+
+void tst_originrule::atofReadsAsTheCLibrary_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    for (const char* text : { "0.5", "  -1e-3", "+0.5junk", "abc", "", "-", "-X", "- 1", "--1", "-0", "0x1p-2",
+                              "-0x1.8p1", "0x", "0xg", "0xnan", "0xinf", "inf", "-Infinity", "nan", "nan(12)",
+                              "1e400", "-1e400", "1e-400", "-1e-400", "1e", "1e+", ".5", "5.", ".", "1,5" })
+        QTest::newRow(text) << QByteArray(text);
+}
+
+void tst_originrule::atofReadsAsTheCLibrary()
+{
+    QFETCH(QByteArray, text);
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const double expected = strtod_l(text.constData(), nullptr, c);
+    freelocale(c);
+    const double read = krNumberText::atof(text.constData());
+    // Bit for bit: the sign of a zero and a NaN count.
+    QVERIFY2(std::memcmp(&read, &expected, sizeof read) == 0 || (std::isnan(read) && std::isnan(expected)),
+             qPrintable(QStringLiteral("%1 read, %2 expected").arg(read).arg(expected)));
 }
 
 QTEST_MAIN(tst_originrule)

@@ -9,6 +9,8 @@
 #include <QDoubleValidator>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
 
 #include <cfloat>
 
@@ -23,6 +25,7 @@ const QByteArray probeClass = R"({ "name": "Probe", "calls": [
     { "call": "setPos", "args": [ { "type": "vec3d" } ] },
     { "call": "setDir", "args": [ { "type": "vec3f" } ] },
     { "call": "setName", "args": [ { "type": "string" } ] },
+    { "call": "setLocked", "args": [ { "type": "float", "readonly": true } ] },
     { "call": "addTag", "repeat": true, "args": [ { "name": "key", "type": "string" },
                                                   { "name": "weight", "type": "float", "min": "0", "max": "1" } ] } ] })";
 
@@ -48,11 +51,38 @@ struct Box
         QTRY_VERIFY(box->hasFocus());
     }
     QColor textColor() const { return box->palette().color(QPalette::Text); }
+    bool red() const { return textColor() == QColor(Qt::red); }
+    void leave()
+    {
+        other->setFocus();
+        QTRY_VERIFY(!box->hasFocus());
+    }
 
     tstSceneFixture fixture;
     tstView view;
     QLineEdit* other;
     tsRangableEditBox* box;
+};
+
+gcVariant floatValue(float v)
+{
+    gcVariant value(gcVariant::Float);
+    value.setFloat(v);
+    return value;
+}
+
+// Counts the events of one type that reach a widget.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QWidget* w, QEvent::Type type) : type(type) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == type;
+        return false;
+    }
+    QEvent::Type type;
+    int count = 0;
 };
 
 } // namespace
@@ -65,7 +95,15 @@ private slots:
     void valueTexts_data();
     void valueTexts();
     void typingOutOfRangeTurnsRedAndWritesNothing();
+    void boundsAreInclusive_data();
+    void boundsAreInclusive();
+    void storedValueOutsideTheRangeShowsRed_data();
+    void storedValueOutsideTheRangeShowsRed();
     void focusOutRestoresTheStoredText();
+    void focusOutUndoesARefusedEdit_data();
+    void focusOutUndoesARefusedEdit();
+    void undoingAKeystrokeGivesTheStoredValueBack();
+    void refreshLeavesAnUnchangedBoxAlone();
     void tooltips_data();
     void tooltips();
     void validatorByType_data();
@@ -74,10 +112,15 @@ private slots:
     void hiddenHidesAndDoesNotBind();
     void disabledKeepsItsText();
     void missingPropertyOrUnmatchedKeyDisables();
+    void readOnlyDisables();
     void keyPicksTheEntry();
+    void sharedKeyEditsTheFirst();
     void setRangeTakesOnlyMatchingBounds();
-    void setRangeReplacesTheValidator();
+    void setRangeChangesTheValidatorInPlace();
+    void anotherValueTypeGetsAnotherValidator();
+    void vectorComponents_data();
     void vectorComponents();
+    void vectorNeverEnteredStaysSo();
     void propertiesSetTheTag();
     void castsByName();
     void germanLocale();
@@ -97,23 +140,34 @@ void tst_rangableeditbox::takesThePlaceholdersPlace()
 void tst_rangableeditbox::valueTexts_data()
 {
     QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<int>("component");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("float half") << QByteArray("setGain") << QByteArray("0.5") << "0.5";
-    QTest::newRow("float six digits") << QByteArray("setFree") << QByteArray("0.1234567") << "0.123457";
-    QTest::newRow("double third") << QByteArray("setDistance") << QByteArray("0.3333333333333333") << "0.333333333333";
-    QTest::newRow("integer") << QByteArray("setCount") << QByteArray("7") << "7";
-    QTest::newRow("text") << QByteArray("setName") << QByteArray("probe one") << "probe one";
+    // Numbers show the shortest text that reads back to them: every digit
+    // the value holds, and no more.
+    QTest::newRow("float half") << QByteArray("setGain") << -1 << QByteArray("0.5") << "0.5";
+    QTest::newRow("float eight digits") << QByteArray("setFree") << -1 << QByteArray("0.12345678") << "0.12345678";
+    QTest::newRow("float tenth") << QByteArray("setFree") << -1 << QByteArray("0.1") << "0.1";
+    QTest::newRow("double third") << QByteArray("setDistance") << -1 << QByteArray("0.3333333333333333")
+                                  << "0.3333333333333333";
+    QTest::newRow("integer") << QByteArray("setCount") << -1 << QByteArray("7") << "7";
+    QTest::newRow("text") << QByteArray("setName") << -1 << QByteArray("probe one") << "probe one";
+    // At least the twelve significant digits a double component was once cut to.
+    QTest::newRow("double component") << QByteArray("setPos") << 1 << QByteArray("1 0.123456789012345 3")
+                                      << "0.123456789012345";
+    QTest::newRow("float component") << QByteArray("setDir") << 2 << QByteArray("1 2 0.12345678") << "0.12345678";
 }
 
 void tst_rangableeditbox::valueTexts()
 {
     QFETCH(QByteArray, call);
+    QFETCH(int, component);
     QFETCH(QByteArray, stored);
     QFETCH(QString, shown);
 
     Box b(call.constData());
+    b.box->setComponent(component);
     QVERIFY(b.fixture.value(call.constData())->setValue(stored.constData()));
     QSignalSpy spy(&b.fixture.editor, &tsToolBasedEditor::valueChanged);
     b.update();
@@ -121,6 +175,7 @@ void tst_rangableeditbox::valueTexts()
     QCOMPARE(b.box->cursorPosition(), 0);
     QVERIFY(b.box->isEnabled());
     QCOMPARE(spy.count(), 0); // showing writes nothing
+    QCOMPARE(b.fixture.text(call.constData()), stored);
 }
 
 void tst_rangableeditbox::typingOutOfRangeTurnsRedAndWritesNothing()
@@ -146,6 +201,72 @@ void tst_rangableeditbox::typingOutOfRangeTurnsRedAndWritesNothing()
     QCOMPARE(b.box->toolTip(), QStringLiteral("Default value: 0.  Valid range is -1 to 1."));
 }
 
+void tst_rangableeditbox::boundsAreInclusive_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("float minimum") << QByteArray("setGain") << "-1" << true;
+    QTest::newRow("float maximum") << QByteArray("setGain") << "1" << true;
+    QTest::newRow("float above") << QByteArray("setGain") << "1.0001" << false;
+    QTest::newRow("integer minimum") << QByteArray("setCount") << "0" << true;
+    QTest::newRow("integer maximum") << QByteArray("setCount") << "10" << true;
+    QTest::newRow("integer above") << QByteArray("setCount") << "11" << false;
+    QTest::newRow("integer below") << QByteArray("setCount") << "-1" << false;
+    QTest::newRow("double maximum") << QByteArray("setDistance") << "1000" << true;
+}
+
+void tst_rangableeditbox::boundsAreInclusive()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+
+    Box b(call.constData());
+    b.update();
+    const QByteArray before = b.fixture.text(call.constData());
+    b.box->setText(typed);
+    QCOMPARE(b.red(), !taken);
+    QCOMPARE(b.fixture.text(call.constData()), taken ? typed.toLatin1() : before);
+}
+
+void tst_rangableeditbox::storedValueOutsideTheRangeShowsRed_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<QString>("tip");
+    const QString gainError = QStringLiteral("This value is out of range.  The valid range is -1 to 1");
+    QTest::newRow("float above") << QByteArray("setGain") << QByteArray("5") << true << gainError;
+    QTest::newRow("float below") << QByteArray("setGain") << QByteArray("-1.5") << true << gainError;
+    QTest::newRow("float within") << QByteArray("setGain") << QByteArray("0.5") << false
+                                  << "Default value: 0.  Valid range is -1 to 1.";
+    QTest::newRow("integer above") << QByteArray("setCount") << QByteArray("12") << true
+                                   << "This value is out of range.  The valid range is 0 to 10";
+}
+
+void tst_rangableeditbox::storedValueOutsideTheRangeShowsRed()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, red);
+    QFETCH(QString, tip);
+
+    // Scene files carry such values; the value takes any number of its type.
+    Box b(call.constData(), nullptr, nullptr, R"([")" + call + R"(", ")" + stored + R"("])");
+    QVERIFY(b.fixture.loaded);
+    QSignalSpy spy(&b.fixture.editor, &tsToolBasedEditor::valueChanged);
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        b.update();
+        QCOMPARE(b.box->text(), QString::fromLatin1(stored));
+        QCOMPARE(b.red(), red);
+        QCOMPARE(b.box->toolTip(), tip);
+    }
+    QCOMPARE(b.fixture.text(call.constData()), stored);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!b.fixture.editor.isModified());
+}
+
 void tst_rangableeditbox::focusOutRestoresTheStoredText()
 {
     Box b("setGain", nullptr, nullptr, R"(["setGain", "0.25"])");
@@ -154,12 +275,115 @@ void tst_rangableeditbox::focusOutRestoresTheStoredText()
     b.box->selectAll();
     QTest::keyClicks(b.box, QStringLiteral("-3"));
     QCOMPARE(b.textColor(), QColor(Qt::red));
-    b.other->setFocus();
-    QTRY_VERIFY(!b.box->hasFocus());
+    b.leave();
     QCOMPARE(b.box->text(), QStringLiteral("0.25"));
     QCOMPARE(b.textColor(), QColor(Qt::black));
     QCOMPARE(b.box->toolTip(), QStringLiteral("Default value: 0.  Valid range is -1 to 1."));
     QCOMPARE(b.fixture.text("setGain"), QByteArray("0.25"));
+
+    // The start of a long value shows, not its end.
+    Box d("setDistance", nullptr, nullptr, R"(["setDistance", "123.456789012345"])");
+    d.update();
+    d.showActive();
+    d.box->end(false);
+    QTest::keyClicks(d.box, QStringLiteral("x"));
+    d.leave();
+    QCOMPARE(d.box->text(), QStringLiteral("123.456789012345"));
+    QCOMPARE(d.box->cursorPosition(), 0);
+}
+
+void tst_rangableeditbox::focusOutUndoesARefusedEdit_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<int>("component");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("restores"); // notifications at focus-out
+
+    // "1" was accepted on its way to "1.5", and written: leaving puts 0.3 back.
+    QTest::newRow("out of range") << QByteArray("setGain") << -1 << QByteArray("0.3") << "1.5" << QByteArray("0.3") << 1;
+    QTest::newRow("decimal comma") << QByteArray("setGain") << -1 << QByteArray("0.3") << "0,5" << QByteArray("0.3") << 1;
+    QTest::newRow("refused from the start") << QByteArray("setGain") << -1 << QByteArray("0.3") << "-" << QByteArray("0.3") << 0;
+    QTest::newRow("ends accepted") << QByteArray("setGain") << -1 << QByteArray("0.3") << "0.75" << QByteArray("0.75") << 0;
+    QTest::newRow("component") << QByteArray("setPos") << 1 << QByteArray("1 2 3") << "7e" << QByteArray("1 2 3") << 1;
+    QTest::newRow("component accepted") << QByteArray("setPos") << 1 << QByteArray("1 2 3") << "7e1" << QByteArray("1 70 3") << 0;
+}
+
+void tst_rangableeditbox::focusOutUndoesARefusedEdit()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(int, component);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, keys);
+    QFETCH(QByteArray, after);
+    QFETCH(int, restores);
+
+    Box b(call.constData(), nullptr, nullptr, R"([")" + call + R"(", ")" + stored + R"("])");
+    b.box->setComponent(component);
+    b.update();
+    b.showActive();
+    b.box->selectAll();
+    QTest::keyClicks(b.box, keys);
+    QSignalSpy spy(&b.fixture.editor, &tsToolBasedEditor::valueChanged);
+    b.leave();
+    QCOMPARE(b.fixture.text(call.constData()), after);
+    QCOMPARE(spy.count(), restores);
+    QCOMPARE(b.box->text(), component == -1 ? QString::fromLatin1(after)
+                                            : QString::fromLatin1(after.split(' ').at(component)));
+    QVERIFY(!b.red());
+}
+
+void tst_rangableeditbox::undoingAKeystrokeGivesTheStoredValueBack()
+{
+    Box b("setFree", nullptr, nullptr, R"(["setFree", "0.12345678"])");
+    b.update();
+    b.showActive();
+    const float stored = b.fixture.value("setFree")->getVariant().getFloat();
+    b.box->end(false);
+    QTest::keyClick(b.box, Qt::Key_9);
+    QVERIFY(b.fixture.value("setFree")->getVariant().getFloat() != stored);
+    QTest::keyClick(b.box, Qt::Key_Backspace);
+    QCOMPARE(b.fixture.value("setFree")->getVariant().getFloat(), stored);
+    QCOMPARE(b.fixture.text("setFree"), QByteArray("0.12345678"));
+
+    // Text that reads as the stored value is no edit.
+    Box c("setFree", nullptr, nullptr, R"(["setFree", "0.12345678"])");
+    c.update();
+    c.showActive();
+    QSignalSpy spy(&c.fixture.editor, &tsToolBasedEditor::valueChanged);
+    c.box->end(false);
+    QTest::keyClick(c.box, Qt::Key_0);
+    QCOMPARE(c.box->text(), QStringLiteral("0.123456780"));
+    c.leave();
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!c.fixture.editor.isModified());
+    QCOMPARE(c.fixture.text("setFree"), QByteArray("0.12345678"));
+}
+
+void tst_rangableeditbox::refreshLeavesAnUnchangedBoxAlone()
+{
+    Box b("setGain");
+    b.update();
+    b.box->setText(QStringLiteral("0.50")); // written as 0.5
+    b.box->setCursorPosition(2);
+    const QPointer<const QValidator> validator = b.box->validator();
+    EventCounter tips(b.box, QEvent::ToolTipChange);
+    EventCounter palettes(b.box, QEvent::PaletteChange);
+    b.update();
+    b.update();
+    QCOMPARE(b.box->text(), QStringLiteral("0.50"));
+    QCOMPARE(b.box->cursorPosition(), 2);
+    QCOMPARE(tips.count, 0);
+    QCOMPARE(palettes.count, 0);
+    QVERIFY(validator);
+    QCOMPARE(b.box->validator(), validator.data());
+
+    // A value changed elsewhere is shown.
+    b.fixture.value("setGain")->setValue("0.25");
+    b.update();
+    QCOMPARE(b.box->text(), QStringLiteral("0.25"));
+    QCOMPARE(b.box->cursorPosition(), 0);
 }
 
 void tst_rangableeditbox::tooltips_data()
@@ -275,6 +499,15 @@ void tst_rangableeditbox::missingPropertyOrUnmatchedKeyDisables()
     QCOMPARE(unmatched.fixture.text("addTag", 1), QByteArray("0.5"));
 }
 
+void tst_rangableeditbox::readOnlyDisables()
+{
+    Box b("setLocked", nullptr, nullptr, R"(["setLocked", "0.5"])");
+    b.update();
+    QVERIFY(b.box->getPropVal());
+    QVERIFY(!b.box->isEnabled());
+    QCOMPARE(b.box->text(), QStringLiteral("0.5"));
+}
+
 void tst_rangableeditbox::keyPicksTheEntry()
 {
     Box b("addTag", "weight", "b", R"(["addTag", "a", "0.5"], ["addTag", "b", "0.25"])");
@@ -285,6 +518,19 @@ void tst_rangableeditbox::keyPicksTheEntry()
     guString text;
     QCOMPARE(QByteArray(o->getProperty(o->getNumProperties() - 1)->getPropVal(1)->getValue(text)), QByteArray("1"));
     QCOMPARE(b.fixture.text("addTag", 1), QByteArray("0.5"));
+}
+
+void tst_rangableeditbox::sharedKeyEditsTheFirst()
+{
+    Box b("addTag", "weight", "b", R"(["addTag", "a", "0.5"], ["addTag", "b", "0.25"], ["addTag", "b", "0.75"])");
+    b.update();
+    QCOMPARE(b.box->text(), QStringLiteral("0.25"));
+    b.box->setText(QStringLiteral("1"));
+    const tsObject* o = b.fixture.object;
+    const int n = o->getNumProperties();
+    guString first, second;
+    QCOMPARE(QByteArray(o->getProperty(n - 2)->getPropVal(1)->getValue(first)), QByteArray("1"));
+    QCOMPARE(QByteArray(o->getProperty(n - 1)->getPropVal(1)->getValue(second)), QByteArray("0.75"));
 }
 
 void tst_rangableeditbox::setRangeTakesOnlyMatchingBounds()
@@ -310,16 +556,30 @@ void tst_rangableeditbox::setRangeTakesOnlyMatchingBounds()
     b.box->setText(QStringLiteral("-0.5"));
     QCOMPARE(b.textColor(), QColor(Qt::red));
 
+    // The stored value against the new range: red when it falls outside.
+    Box s("setGain", nullptr, nullptr, R"(["setGain", "0.5"])");
+    s.update();
+    QSignalSpy spy(&s.fixture.editor, &tsToolBasedEditor::valueChanged);
+    s.box->setRange(floatValue(0.6f), floatValue(1.0f));
+    QVERIFY(s.red());
+    QCOMPARE(s.box->toolTip(), QStringLiteral("This value is out of range.  The valid range is 0.6 to 1"));
+    s.box->setRange(floatValue(0.0f), floatValue(1.0f));
+    QVERIFY(!s.red());
+    QCOMPARE(s.box->toolTip(), QStringLiteral("Default value: 0.  Valid range is 0 to 1."));
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(s.fixture.text("setGain"), QByteArray("0.5"));
+
     Box unbound("setNothing");
     unbound.update();
     unbound.box->setRange(floatLow, floatLow);
     QVERIFY(!unbound.box->validator());
 }
 
-void tst_rangableeditbox::setRangeReplacesTheValidator()
+void tst_rangableeditbox::setRangeChangesTheValidatorInPlace()
 {
     Box b("setGain");
     b.update();
+    const QPointer<const QValidator> first = b.box->validator();
     gcVariant low(gcVariant::Float), high(gcVariant::Float);
     high.setFloat(1.0f);
     for (int i = 0; i < 10000; ++i) {
@@ -327,33 +587,91 @@ void tst_rangableeditbox::setRangeReplacesTheValidator()
         b.box->setRange(low, high);
     }
     QCOMPARE(b.box->findChildren<QValidator*>().size(), 1);
+    QVERIFY(first);
+    QCOMPARE(b.box->validator(), first.data());
     QCOMPARE(qobject_cast<const QDoubleValidator*>(b.box->validator())->bottom(), -1.0); // the last call: odd i
+    QCOMPARE(qobject_cast<const QDoubleValidator*>(b.box->validator())->decimals(), 20);
+}
+
+void tst_rangableeditbox::anotherValueTypeGetsAnotherValidator()
+{
+    Box b("setCount");
+    b.update();
+    QCOMPARE(b.box->validator()->objectName(), QStringLiteral("IntValidator"));
+    // The same call, of type float in another scene's class.
+    tstSceneFixture floats("Probe", R"(["setCount", "0.5"])",
+                           R"({ "name": "Probe", "calls": [ { "call": "setCount", "args": [ { "type": "float" } ] } ] })");
+    b.view.update(floats.object, nullptr);
+    QCOMPARE(b.box->validator()->objectName(), QStringLiteral("FloatValidator"));
+    QCOMPARE(b.box->findChildren<QValidator*>().size(), 1);
+    QCOMPARE(b.box->text(), QStringLiteral("0.5"));
+    QVERIFY(!b.red());
+}
+
+void tst_rangableeditbox::vectorComponents_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<int>("component");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored"); // after typing; the vector starts as 1 2 3
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<int>("notifications");
+
+    QTest::newRow("y") << QByteArray("setPos") << 1 << "7.5" << QByteArray("1 7.5 3") << false << 1;
+    QTest::newRow("x negative") << QByteArray("setPos") << 0 << "-0.25" << QByteArray("-0.25 2 3") << false << 1;
+    QTest::newRow("same number") << QByteArray("setPos") << 1 << "2.0" << QByteArray("1 2 3") << false << 0;
+    QTest::newRow("float z") << QByteArray("setDir") << 2 << "-4" << QByteArray("1 2 -4") << false << 1;
+    // Only text that reads whole as one finite number is written.
+    QTest::newRow("empty") << QByteArray("setPos") << 1 << "" << QByteArray("1 2 3") << true << 0;
+    QTest::newRow("not a number") << QByteArray("setPos") << 1 << "abc" << QByteArray("1 2 3") << true << 0;
+    QTest::newRow("grouped number") << QByteArray("setPos") << 1 << "1,500" << QByteArray("1 2 3") << true << 0;
+    QTest::newRow("number and more") << QByteArray("setPos") << 1 << "5 6" << QByteArray("1 2 3") << true << 0;
+    QTest::newRow("infinity") << QByteArray("setPos") << 1 << "inf" << QByteArray("1 2 3") << true << 0;
+    QTest::newRow("nan") << QByteArray("setPos") << 1 << "nan" << QByteArray("1 2 3") << true << 0;
+    QTest::newRow("beyond double") << QByteArray("setPos") << 1 << "1e400" << QByteArray("1 2 3") << true << 0;
+    QTest::newRow("beyond float") << QByteArray("setDir") << 1 << "1e39" << QByteArray("1 2 3") << true << 0;
 }
 
 void tst_rangableeditbox::vectorComponents()
 {
-    Box never("setPos");
-    never.box->setComponent(0);
-    never.update();
-    QCOMPARE(never.fixture.text("setPos"), QByteArray("0 0 0"));
-    QCOMPARE(never.box->text(), QStringLiteral("0"));
+    QFETCH(QByteArray, call);
+    QFETCH(int, component);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, red);
+    QFETCH(int, notifications);
 
-    Box b("setPos", nullptr, nullptr, R"(["setPos", "1 2 3"])");
-    b.box->setComponent(1);
+    Box b(call.constData(), nullptr, nullptr, R"([")" + call + R"(", "1 2 3"])");
+    b.box->setComponent(component);
     b.update();
-    QCOMPARE(b.box->text(), QStringLiteral("2"));
+    QCOMPARE(b.box->text(), QString::number(component + 1));
     QSignalSpy spy(&b.fixture.editor, &tsToolBasedEditor::valueChanged);
-    b.box->setText(QStringLiteral("7.5"));
-    QCOMPARE(b.fixture.text("setPos"), QByteArray("1 7.5 3"));
-    QCOMPARE(spy.count(), 1);
-    b.box->setText(QStringLiteral("abc"));
-    QCOMPARE(b.fixture.text("setPos"), QByteArray("1 0 3")); // not a number reads as 0
+    b.box->setText(typed);
+    QCOMPARE(b.fixture.text(call.constData()), stored);
+    QCOMPARE(b.red(), red);
+    QCOMPARE(spy.count(), notifications);
+}
 
-    Box f("setDir", nullptr, nullptr, R"(["setDir", "1 2 3"])");
-    f.box->setComponent(2);
-    f.update();
-    f.box->setText(QStringLiteral("-4"));
-    QCOMPARE(f.fixture.text("setDir"), QByteArray("1 2 -4"));
+void tst_rangableeditbox::vectorNeverEnteredStaysSo()
+{
+    Box b("setPos");
+    b.box->setComponent(0);
+    QSignalSpy spy(&b.fixture.editor, &tsToolBasedEditor::valueChanged);
+    b.update();
+    QCOMPARE(b.box->text(), QStringLiteral("0"));
+    QVERIFY(!b.red());
+    QVERIFY(b.fixture.text("setPos").isNull()); // still not entered
+    b.update();
+    QVERIFY(b.fixture.text("setPos").isNull());
+    QCOMPARE(spy.count(), 0);
+    // A refused edit of it leaves it not entered.
+    b.showActive();
+    b.box->selectAll();
+    QTest::keyClicks(b.box, QStringLiteral("5e"));
+    QCOMPARE(b.fixture.text("setPos"), QByteArray("5 0 0"));
+    b.leave();
+    QVERIFY(b.fixture.text("setPos").isNull());
+    QCOMPARE(b.box->text(), QStringLiteral("0"));
 }
 
 void tst_rangableeditbox::propertiesSetTheTag()

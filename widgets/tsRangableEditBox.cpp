@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "tsRangableEditBox.h"
 
-#include "krNumberText.h"
 #include "tsCustomView.h"
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsPropValSchema.h"
 
 #include <QDoubleValidator>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QIntValidator>
 
 #include <cfloat>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -32,6 +32,13 @@ template <typename T>
 T& axis(guVec3<T>& v, int component)
 {
     return component == 0 ? v.x : component == 1 ? v.y : v.z;
+}
+
+// A vector that was never entered reads as (0, 0, 0).
+template <typename T>
+guVec3<T> vectorOf(const guVec3<T>* v)
+{
+    return v ? *v : guVec3<T>{};
 }
 
 } // namespace
@@ -90,6 +97,12 @@ void tsRangableEditBox::updateTips()
     getMinMaxStr(minimum, low);
     getMinMaxStr(maximum, high);
     getMinMaxStr(schema->getDefault(), def);
+    // Every refresh comes here; the tips change only with the range or the
+    // default. (A separator no number text holds keeps the three apart.)
+    const QString from = low + QLatin1Char('\n') + high + QLatin1Char('\n') + def;
+    if (from == tipsFrom)
+        return;
+    tipsFrom = from;
     normalTip.clear();
     errorTip.clear();
     if (!def.isEmpty())
@@ -104,44 +117,179 @@ void tsRangableEditBox::updateTips()
         tipWidget->setToolTip(normalTip);
 }
 
-void tsRangableEditBox::installValidator()
+// The validator fits the type of what the box edits and is kept while only
+// its bounds change: the origin rule sets the range on every refresh.
+void tsRangableEditBox::applyValidator()
 {
-    QValidator* validator = nullptr;
-    switch (propVal->getVariant().getType()) {
-    case gcVariant::Float:
-        validator = new QDoubleValidator(lowBound(minimum, -FLT_MAX), highBound(maximum, FLT_MAX), 20, this);
-        validator->setObjectName(QStringLiteral("FloatValidator"));
-        break;
-    case gcVariant::Double:
-        validator = new QDoubleValidator(lowBound(minimum, -DBL_MAX), highBound(maximum, DBL_MAX), 20, this);
-        validator->setObjectName(QStringLiteral("DoubleValidator"));
-        break;
-    case gcVariant::Int:
-        validator = new QIntValidator(minimum.getType() == gcVariant::None ? INT_MIN : minimum.getInt(),
-                                      maximum.getType() == gcVariant::None ? INT_MAX : maximum.getInt(), this);
-        validator->setObjectName(QStringLiteral("IntValidator"));
-        break;
-    default:
-        return;
+    QValidator* current = const_cast<QValidator*>(validator());
+    const int type = boundType();
+    const QString name = type == gcVariant::Float    ? QStringLiteral("FloatValidator")
+                         : type == gcVariant::Double ? QStringLiteral("DoubleValidator")
+                         : type == gcVariant::Int    ? QStringLiteral("IntValidator")
+                                                     : QString();
+    if (current && current->objectName() != name) {
+        // Bound to a value of another type since the validator was made.
+        setValidator(nullptr);
+        delete current;
+        current = nullptr;
     }
+    if (name.isEmpty())
+        return;
+    if (type == gcVariant::Int) {
+        const int low = minimum.getType() == gcVariant::None ? INT_MIN : minimum.getInt();
+        const int high = maximum.getType() == gcVariant::None ? INT_MAX : maximum.getInt();
+        if (auto* v = qobject_cast<QIntValidator*>(current)) {
+            if (v->bottom() != low || v->top() != high)
+                v->setRange(low, high);
+            return;
+        }
+        current = new QIntValidator(low, high, this);
+    } else {
+        const double limit = type == gcVariant::Float ? double(FLT_MAX) : DBL_MAX;
+        const double low = lowBound(minimum, -limit);
+        const double high = highBound(maximum, limit);
+        if (auto* v = qobject_cast<QDoubleValidator*>(current)) {
+            if (v->bottom() != low || v->top() != high)
+                v->setRange(low, high, 20);
+            return;
+        }
+        current = new QDoubleValidator(low, high, 20, this);
+    }
+    current->setObjectName(name);
     // Numbers are typed and stored in the C locale on every machine. A
     // grouped number ("1,500") passes the validator but not the value, and
     // stays red: better than dropping the comma a user meant as a decimal mark.
-    validator->setLocale(QLocale::c());
-    setValidator(validator);
+    current->setLocale(QLocale::c());
+    setValidator(current);
 }
 
+// The type that the bounds and the validator follow: the value's, or for a
+// component box the component's.
+int tsRangableEditBox::boundType() const
+{
+    const int type = propVal->getVariant().getType();
+    if (component == -1)
+        return type;
+    return type == gcVariant::Vec3f ? gcVariant::Float : type == gcVariant::Vec3d ? gcVariant::Double : gcVariant::None;
+}
+
+// The host's text of the value: null for a vector never entered.
+QByteArray tsRangableEditBox::storedText() const
+{
+    guString text;
+    return QByteArray(propVal->getValue(text));
+}
+
+// What the box shows for the stored value: the host's value text, the
+// shortest that reads back to the stored number, so that an edit undone
+// keystroke by keystroke gives the stored value back exactly. For a component,
+// its part of the vector's text ("x y z"); 0 for a vector never entered.
+// Null for a component of a value that is no vector.
 QString tsRangableEditBox::valueText() const
 {
-    const gcVariant& v = propVal->getVariant();
-    switch (v.getType()) {
-    case gcVariant::Float: return krNumberText::formatG(v.getFloat());
-    case gcVariant::Double: return krNumberText::formatG(v.getDouble(), 12);
-    default: {
-        guString text;
-        return QString::fromLatin1(propVal->getValue(text));
+    if (component == -1)
+        return QString::fromLatin1(storedText());
+    if (boundType() == gcVariant::None)
+        return QString();
+    const QList<QByteArray> parts = storedText().simplified().split(' ');
+    return parts.size() == 3 ? QString::fromLatin1(parts.at(component)) : QStringLiteral("0");
+}
+
+bool tsRangableEditBox::acceptedByValidator(const QString& typed) const
+{
+    if (!validator())
+        return true;
+    QString checked = typed;
+    int position = 0;
+    return validator()->validate(checked, position) == QValidator::Acceptable;
+}
+
+// Writes typed into the value; false, changing nothing, when the value
+// refuses it. A component takes only text that reads whole as one finite
+// number (the validator has checked its form and range).
+bool tsRangableEditBox::store(const QString& typed) const
+{
+    if (component == -1)
+        return propVal->setValue(typed.toLatin1().constData()) != 0;
+    // As the host reads a vector's components: a comma is no group mark.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double number = c.toDouble(typed, &ok);
+    gcVariant& value = propVal->getVariant();
+    if (!ok || !std::isfinite(number))
+        return false;
+    if (value.getType() == gcVariant::Vec3d) {
+        guVec3d vec = vectorOf(value.getVec3d());
+        axis(vec, component) = number;
+        value.setVec3d(vec);
+        return true;
     }
+    if (value.getType() == gcVariant::Vec3f && std::isfinite(float(number))) {
+        guVec3f vec = vectorOf(value.getVec3f());
+        axis(vec, component) = float(number);
+        value.setVec3f(vec);
+        return true;
     }
+    return false;
+}
+
+// The value's text that typing typed would give, without writing it: the
+// value is put back as it was. False when the validator or the value
+// refuses the text.
+bool tsRangableEditBox::wouldStore(const QString& typed, QByteArray* result) const
+{
+    if (!acceptedByValidator(typed))
+        return false;
+    gcVariant& value = propVal->getVariant();
+    const gcVariant kept = value;
+    const bool taken = store(typed);
+    *result = storedText();
+    value = kept;
+    return taken;
+}
+
+bool tsRangableEditBox::readsAsStored(const QString& typed) const
+{
+    QByteArray result;
+    return wouldStore(typed, &result) && result == storedText();
+}
+
+// True when the text is one the box takes and shows the stored value; a
+// stored value outside the range shows red like refused typed text.
+bool tsRangableEditBox::showsAcceptedValue() const
+{
+    if (text() == valueText())
+        return acceptedByValidator(text());
+    return readsAsStored(text());
+}
+
+// The stored value into the text, unless the text already reads as it: a
+// refresh leaves what the user typed ("0.50") and its cursor alone.
+void tsRangableEditBox::showValue()
+{
+    const QString shown = valueText();
+    if (shown.isNull())
+        return;
+    const QByteArray stored = storedText();
+    if (holding && stored != known)
+        heldOnFocus = propVal->getVariant(); // changed elsewhere while focused: the value to go back to
+    known = stored;
+    if (text() == shown || readsAsStored(text()))
+        return;
+    const QSignalBlocker blocker(this);
+    setText(shown);
+    // After the text: setText leaves the cursor at the end, and the start of
+    // a long value is what should show.
+    setCursorPosition(0);
+}
+
+void tsRangableEditBox::showState(bool accepted)
+{
+    const QString& tip = accepted ? normalTip : errorTip;
+    if (tipWidget && tipWidget->toolTip() != tip)
+        tipWidget->setToolTip(tip);
+    setTextColor(accepted ? QColor(Qt::black) : QColor(Qt::red));
 }
 
 void tsRangableEditBox::setTextColor(const QColor& color)
@@ -165,11 +313,10 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
         show();
     tsCustomWidget::update(v, property);
     if (propVal) {
-        // Fills the bounds still unset from the schema, which the first
-        // validator then takes.
+        // Fills the bounds still unset from the schema, which the validator
+        // then takes.
         updateTips();
-        if (!validator())
-            installValidator();
+        applyValidator();
     }
     // The module reaches the object only through the host interface every
     // host has, so it picks its keyed entry itself.
@@ -187,89 +334,68 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
     }
     if (!propVal || disabled) {
         setEnabled(false);
-    } else {
-        {
-            const QSignalBlocker blocker(this);
-            gcVariant& value = propVal->getVariant();
-            if (component == -1) {
-                setTextColor(Qt::black);
-                setText(valueText());
-                useNormalTip();
-            } else if (value.getType() == gcVariant::Vec3d) {
-                if (!value.getVec3d())
-                    value.setVec3d({});
-                guVec3d vec = *value.getVec3d();
-                setText(krNumberText::formatG(axis(vec, component), 12));
-            } else if (value.getType() == gcVariant::Vec3f) {
-                if (!value.getVec3f())
-                    value.setVec3f({});
-                guVec3f vec = *value.getVec3f();
-                setText(krNumberText::formatG(axis(vec, component)));
-            }
-        }
-        setEnabled(!tsCustomWidget::isReadOnly());
+        return;
     }
-    setCursorPosition(0);
+    showValue();
+    showState(showsAcceptedValue());
+    setEnabled(!tsCustomWidget::isReadOnly());
 }
 
 void tsRangableEditBox::changedSlot()
 {
     if (!propVal || !view)
         return;
-    if (component == -1) {
-        if (!validator()) {
-            if (propVal->setValue(text().toLatin1().constData()))
-                view->notifyValueChange(propVal, this);
-            return;
-        }
-        QString typed = text();
-        int position = 0;
-        // Text the validator takes but the value refuses is no more written
-        // than text the validator refuses.
-        if (validator()->validate(typed, position) == QValidator::Acceptable
-            && propVal->setValue(typed.toLatin1().constData())) {
-            setTextColor(Qt::black);
-            view->notifyValueChange(propVal, this);
-            useNormalTip();
-        } else {
-            useErrorTip();
-            setTextColor(Qt::red);
-        }
+    const QByteArray before = storedText();
+    if (!acceptedByValidator(text()) || !store(text())) {
+        showState(false);
         return;
     }
-    gcVariant& value = propVal->getVariant();
-    const double typed = krNumberText::atof(text().toLatin1().constData());
-    if (value.getType() == gcVariant::Vec3d) {
-        guVec3d vec = value.getVec3d() ? *value.getVec3d() : guVec3d{};
-        axis(vec, component) = typed;
-        value.setVec3d(vec);
-    } else if (value.getType() == gcVariant::Vec3f) {
-        guVec3f vec = value.getVec3f() ? *value.getVec3f() : guVec3f{};
-        axis(vec, component) = float(typed);
-        value.setVec3f(vec);
-    } else {
-        return;
-    }
-    view->notifyValueChange(propVal, this);
+    // Text that reads as the stored value ("0.50" for 0.5) changes nothing
+    // and is no edit to tell the host of.
+    known = storedText();
+    if (known != before)
+        view->notifyValueChange(propVal, this);
+    showState(true);
 }
 
 void tsRangableEditBox::setRange(const gcVariant& low, const gcVariant& high)
 {
     if (!propVal)
         return;
-    const int type = propVal->getVariant().getType();
-    if (low.getType() != type && high.getType() != type)
+    const int type = boundType();
+    if (type == gcVariant::None || (low.getType() != type && high.getType() != type))
         return;
     if (low.getType() == type)
         minimum = low;
     if (high.getType() == type)
         maximum = high;
     updateTips();
-    // The old validator goes: the range is re-applied on every host refresh.
-    const QValidator* old = validator();
-    setValidator(nullptr);
-    delete old;
-    installValidator();
+    applyValidator();
+    // A stored value the new range leaves out turns red, and back.
+    showState(showsAcceptedValue());
+}
+
+// Leaving the box on refused text undoes the whole edit, the keystrokes
+// written on the way included: the value held at focus-in goes back (the
+// host hears of it once, if it differs). An edit that ends on accepted text
+// keeps it.
+void tsRangableEditBox::undoRefusedEdit()
+{
+    if (holding && view && !showsAcceptedValue() && heldOnFocus.getType() == propVal->getVariant().getType()) {
+        gcVariant& value = propVal->getVariant();
+        const QByteArray before = storedText();
+        value = heldOnFocus;
+        known = storedText();
+        if (known != before)
+            view->notifyValueChange(propVal, this);
+    }
+    holding = false;
+    const QString shown = valueText();
+    const QSignalBlocker blocker(this);
+    if (!shown.isNull())
+        setText(shown);
+    setCursorPosition(0);
+    showState(showsAcceptedValue());
 }
 
 void tsRangableEditBox::changeEvent(QEvent* event)
@@ -278,6 +404,7 @@ void tsRangableEditBox::changeEvent(QEvent* event)
     // The tooltips in the new language; a box showing an error keeps showing it.
     if (event->type() == QEvent::LanguageChange && propVal) {
         const bool showsError = tipWidget && !errorTip.isEmpty() && tipWidget->toolTip() == errorTip;
+        tipsFrom.clear(); // same range, other words
         updateTips();
         if (showsError)
             useErrorTip();
@@ -286,13 +413,20 @@ void tsRangableEditBox::changeEvent(QEvent* event)
 
 bool tsRangableEditBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == this && event->type() == QEvent::FocusOut && component == -1) {
-        setTextColor(Qt::black);
-        if (propVal) {
-            const QSignalBlocker blocker(this);
-            setCursorPosition(0);
-            setText(valueText());
-            useNormalTip();
+    // A context menu takes the focus for a moment, in the middle of an edit.
+    const bool focusEvent = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    if (watched == this && focusEvent && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        if (!propVal) {
+            if (event->type() == QEvent::FocusOut)
+                setTextColor(Qt::black);
+        } else if (event->type() == QEvent::FocusIn) {
+            if (!holding) {
+                heldOnFocus = propVal->getVariant();
+                known = storedText();
+                holding = true;
+            }
+        } else {
+            undoRefusedEdit();
         }
     }
     return QLineEdit::eventFilter(watched, event);

@@ -8,9 +8,11 @@
 
 // A line edit bound to one number or text value that checks what is typed
 // against the value's range: accepted text is written at once and the view
-// told; other text turns red, shows the error tooltip and is not written,
-// and leaving the box puts the stored value back. It can also edit one
-// component of a three-component vector value.
+// told (hosts preview live); other text turns red, shows the error tooltip
+// and is not written. Leaving the box on refused text undoes the whole edit:
+// the value it held when the box gained focus is put back. A stored value
+// outside the range shows red as well. It can also edit one component of a
+// three-component vector value, checked the same way.
 class tsRangableEditBox : public QLineEdit, public tsCustomWidget
 {
     Q_OBJECT
@@ -25,7 +27,7 @@ public:
                       const char* key);
 
     // Narrows or widens the accepted range; a bound of another type than the
-    // value is ignored.
+    // value (for a component box: than the component) is ignored.
     void setRange(const gcVariant& low, const gcVariant& high);
     // -1 edits the whole value; 0, 1, 2 the x, y or z of a vector value.
     void setComponent(int index) { component = index; }
@@ -54,11 +56,29 @@ protected:
 private:
     void setUp();
     void updateTips();
-    void installValidator();
+    void applyValidator();
+    int boundType() const;
+    QByteArray storedText() const;
     QString valueText() const;
+    bool acceptedByValidator(const QString& typed) const;
+    bool store(const QString& typed) const;
+    bool wouldStore(const QString& typed, QByteArray* result) const;
+    bool readsAsStored(const QString& typed) const;
+    bool showsAcceptedValue() const;
+    void showValue();
+    void showState(bool accepted);
+    void undoRefusedEdit();
     void setTextColor(const QColor& color);
 
     gcVariant minimum;
     gcVariant maximum;
     int component = -1;
+    // The range and default texts the tooltips were last built from.
+    QString tipsFrom;
+    // The value when the box gained focus, which a refused edit goes back to.
+    gcVariant heldOnFocus;
+    bool holding = false;
+    // The value's text as the box last wrote or showed it: any other is a
+    // change made elsewhere.
+    QByteArray known;
 };

@@ -19,32 +19,52 @@ bool isTracked(const tsObject* object)
     return target.length() > 0 && !target.compare("Transform::");
 }
 
+bool setSliderRanges(const krOriginWidgets& w, bool tracked)
+{
+    const double low = tracked ? -1.0 : 0.0;
+    bool changed = false;
+    for (tsSlider* slider : { w.xOriginSlider, w.yOriginSlider }) {
+        if (slider->minValue != low || slider->maxValue != 1.0) {
+            slider->minValue = low;
+            slider->maxValue = 1.0;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// Every refresh comes here, and the tracking target rarely changes between
+// two: only what differs from the range wanted is set, so that an unchanged
+// panel is left alone, and whatever else set these widgets (a language
+// change resets the captions) is put right.
 void updateOriginRange(tsCustomView& panel, const krOriginWidgets& w)
 {
     const bool tracked = isTracked(panel.getObject());
-    const float low = tracked ? -1.0f : 0.0f;
 
     const QString caption = tracked ? QStringLiteral("-1") : QStringLiteral("0");
-    w.xMinCaption->setText(caption);
-    w.yMinCaption->setText(caption);
-
-    for (tsSlider* slider : { w.xOriginSlider, w.yOriginSlider }) {
-        slider->minValue = low;
-        slider->maxValue = 1.0;
+    for (QLabel* label : { w.xMinCaption, w.yMinCaption }) {
+        if (label->text() != caption)
+            label->setText(caption);
     }
-    w.xOriginSlider->update(&panel, nullptr);
-    w.yOriginSlider->update(&panel, nullptr);
+
+    if (setSliderRanges(w, tracked)) {
+        w.xOriginSlider->update(&panel, nullptr);
+        w.yOriginSlider->update(&panel, nullptr);
+    }
 
     const QString tip = tracked ? QCoreApplication::translate("krOriginRule", "Default: 0. Valid Range is -1 to 1.")
                                 : QCoreApplication::translate("krOriginRule", "Default: 0. Valid Range is 0 to 1.");
     gcVariant minimum(gcVariant::Float);
-    minimum.setFloat(low);
+    minimum.setFloat(tracked ? -1.0f : 0.0f);
     gcVariant maximum(gcVariant::Float);
     maximum.setFloat(1.0f);
+    // The boxes change nothing for a range they already have.
     w.xOriginEdit->setRange(minimum, maximum);
-    w.xOriginSlider->setToolTip(tip);
+    if (w.xOriginSlider->toolTip() != tip)
+        w.xOriginSlider->setToolTip(tip);
     w.yOriginEdit->setRange(minimum, maximum);
-    w.yOriginSlider->setToolTip(tip);
+    if (w.yOriginSlider->toolTip() != tip)
+        w.yOriginSlider->setToolTip(tip);
 }
 
 void resetNegativeOrigin(tsCustomView& panel)

@@ -30,8 +30,13 @@ namespace krOriginRule {
 // exactly "Transform::".
 bool isTracked(const tsObject* object);
 // Captions, slider ranges and tooltips, and edit box ranges for the object
-// on show in panel.
+// on show in panel. Sets only what differs from that range, so it may be
+// called at any time to put the widgets right (after a language change, say).
 void updateOriginRange(tsCustomView& panel, const krOriginWidgets& widgets);
+// Only the two sliders' value range, without refreshing them: for a panel
+// about to be refreshed, whose sliders are then filled once, in the right
+// range. True when a range changed.
+bool setSliderRanges(const krOriginWidgets& widgets, bool tracked);
 // While nothing is tracked, each origin component that reads below 0 becomes
 // "0"; the host hears of it once.
 void resetNegativeOrigin(tsCustomView& panel);

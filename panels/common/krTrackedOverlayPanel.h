@@ -17,6 +17,9 @@ public:
     using tsCustomView::update;
     void update(tsObject* object, tsProperty* property) override
     {
+        // The sliders take the range of the object about to be shown first,
+        // so that the host's refresh fills them once, in that range.
+        krOriginRule::setSliderRanges(originWidgets(), krOriginRule::isTracked(object ? object : this->getObject()));
         tsCustomView::update(object, property);
         updateOriginRange();
     }
@@ -29,6 +32,8 @@ public:
     {
         return krPropertyText::set(this->getObject(), apiCall, text, index);
     }
+    // Applies the range for the current tracking target; safe at any time,
+    // as after a language change has set the form's texts back.
     void updateOriginRange() { krOriginRule::updateOriginRange(*this, originWidgets()); }
 
 protected:
@@ -47,14 +52,13 @@ protected:
     }
 
     // The form's languageChange() has put its initial "-1" minimum captions
-    // back and the range tooltips are in the old language: the rule is
-    // applied again in full, whatever it applied before, once an object is
-    // on show.
+    // back and the range tooltips are in the old language: the rule sets
+    // whatever differs from its range again, once an object is on show.
     void languageChanged() override
     {
         krOverlayPanel<Form>::languageChanged();
         if (this->getObject())
-            krOriginRule::updateOriginRange(*this, originWidgets());
+            updateOriginRange();
     }
 
     // The reaction to a newly picked tracking target.
@@ -71,8 +75,11 @@ protected:
 
 private:
     // After binding, the form's origin members point at their bound widgets.
+    // The panel keeps them all, so that its users need not know its form.
     void takeOriginWidgets()
     {
+        xMinCaption = this->form->XOffsetMinLabel;
+        yMinCaption = this->form->YOffsetMinLabel;
         xOriginSlider = static_cast<tsSlider*>(this->form->XOffsetSlider);
         yOriginSlider = static_cast<tsSlider*>(this->form->YOffsetSlider);
         xOriginEdit = static_cast<tsRangableEditBox*>(this->form->XOffsetEdit);
@@ -81,7 +88,9 @@ private:
 
     krOriginWidgets originWidgets() const
     {
-        return { this->form->XOffsetMinLabel, this->form->YOffsetMinLabel, xOriginSlider,
-                 yOriginSlider,               xOriginEdit,                 yOriginEdit };
+        return { xMinCaption, yMinCaption, xOriginSlider, yOriginSlider, xOriginEdit, yOriginEdit };
     }
+
+    QLabel* xMinCaption = nullptr;
+    QLabel* yMinCaption = nullptr;
 };
