@@ -47,7 +47,8 @@ protected:
         addChild(form, 0, 0);
         setResizePolicy(Manual);
         designSize = form->MainFrame->size();
-        resizeContents(designSize.width(), designSize.height());
+        const QSize contents = krResizeRule::contentsSize(designSize);
+        resizeContents(contents.width(), contents.height());
         if (mainWindow)
             mainWindow->setBannerColors(QColor(255, 0, 0), QColor(0, 255, 0), QColor(Qt::white));
     }

@@ -139,8 +139,9 @@ void tst_panels::form()
     QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(form->findChild<QFrame*>(QStringLiteral("MainFrame"))->size(), expected.designSize);
     QCOMPARE(o.panel->getDesignSize(), expected.designSize);
-    QCOMPARE(o.panel->contentsWidth(), expected.designSize.width());
-    QCOMPARE(o.panel->contentsHeight(), expected.designSize.height());
+    // The contents hold the main frame and its 10-pixel margin on each side.
+    QCOMPARE(o.panel->contentsWidth(), expected.designSize.width() + 20);
+    QCOMPARE(o.panel->contentsHeight(), expected.designSize.height() + 20);
     QCOMPARE(form->pos(), QPoint(0, 0));
 
     // A form made on its own: its initial size, and its class name when it gets no name.
@@ -166,37 +167,53 @@ void tst_panels::resizeRule_data()
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<QSize>("extra"); // panel size beyond the design size
     for (const tstPanel& p : tstPanels()) {
-        QTest::addRow("%s larger", p.className) << QByteArray(p.className) << QSize(120, 90);
         QTest::addRow("%s smaller", p.className) << QByteArray(p.className) << QSize(-200, -150);
-        QTest::addRow("%s taller contents", p.className) << QByteArray(p.className) << QSize(150, -100);
+        QTest::addRow("%s within the margin", p.className) << QByteArray(p.className) << QSize(10, 10);
+        QTest::addRow("%s just larger", p.className) << QByteArray(p.className) << QSize(25, 25);
+        QTest::addRow("%s larger", p.className) << QByteArray(p.className) << QSize(120, 90);
+        QTest::addRow("%s narrow and tall", p.className) << QByteArray(p.className) << QSize(-150, 100);
+        QTest::addRow("%s wide and low", p.className) << QByteArray(p.className) << QSize(150, -100);
     }
 }
 
+// The form fills the viewport that the scroll bars leave, its main frame
+// that less the margin, and scrolled to the end the whole frame can be seen.
 void tst_panels::resizeRule()
 {
     QFETCH(QByteArray, className);
     QFETCH(QSize, extra);
     const tstPanel& expected = panelFor(className);
     Opened o(expected);
-    o.panel->resize(expected.designSize + extra);
+    const QSize design = expected.designSize;
+    const QSize margins(20, 20);
+    // The frame's own border adds to the panel's outer size.
+    const QSize frame = o.panel->size() - o.panel->contentsRect().size();
+    o.panel->resize(design + extra + frame);
     o.panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(o.panel.get()));
 
-    const QSize design = expected.designSize;
-    const QSize inside = o.panel->contentsRect().size();
-    const int bar = o.panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, o.panel.get());
-    QSize port = inside;
-    if (inside.height() < design.height())
-        port.rwidth() -= bar; // the contents need a vertical scroll bar
     QWidget* form = o.form();
     QWidget* mainFrame = form->findChild<QWidget*>(QStringLiteral("MainFrame"));
-    QTRY_COMPARE(form->size(), port.expandedTo(design));
-    QCOMPARE(mainFrame->size(), (port - QSize(20, 20)).expandedTo(design));
+    QWidget* viewport = o.panel->viewport();
+    QTRY_COMPARE(form->size(), viewport->size().expandedTo(design + margins));
+    const QSize port = viewport->size();
+    QCOMPARE(port, o.panel->viewportSize(o.panel->contentsWidth(), o.panel->contentsHeight()));
+    QCOMPARE(mainFrame->size(), (port - margins).expandedTo(design));
     QCOMPARE(mainFrame->pos(), QPoint(10, 10));
-    QCOMPARE(QSize(o.panel->contentsWidth(), o.panel->contentsHeight()), design);
-    QCOMPARE(o.panel->verticalScrollBar()->isVisible(), inside.height() < design.height());
-    if (extra.width() > 20 && extra.height() > 20)
-        QCOMPARE(form->size(), inside);
+    QCOMPARE(QSize(o.panel->contentsWidth(), o.panel->contentsHeight()), design + margins);
+    QCOMPARE(o.panel->horizontalScrollBar()->isVisible(), port.width() < design.width() + 20);
+    QCOMPARE(o.panel->verticalScrollBar()->isVisible(), port.height() < design.height() + 20);
+    if (extra.width() > 20 && extra.height() > 20) {
+        QCOMPARE(form->size(), port);
+        QCOMPARE(mainFrame->size(), port - margins);
+    }
+
+    o.panel->horizontalScrollBar()->setValue(o.panel->horizontalScrollBar()->maximum());
+    o.panel->verticalScrollBar()->setValue(o.panel->verticalScrollBar()->maximum());
+    const QPoint bottomRight = mainFrame->mapTo(viewport, mainFrame->rect().bottomRight());
+    QVERIFY2(viewport->rect().contains(bottomRight),
+             qPrintable(QStringLiteral("(%1, %2) outside %3 x %4")
+                            .arg(bottomRight.x()).arg(bottomRight.y()).arg(port.width()).arg(port.height())));
 }
 
 void tst_panels::arrayColumns()
