@@ -18,6 +18,7 @@
 #include "tsSpinBox.h"
 
 #include <initializer_list>
+#include <memory>
 
 template <class... F>
 struct krOverloaded : F...
@@ -42,7 +43,7 @@ public:
 protected:
     krOverlayPanel(tessoraWindow* window, tsToolBasedEditor* editor)
         : tsCustomView(window, editor)
-        , form(new Form(viewport(), Form::staticMetaObject.className(), {}))
+        , form(intoViewport(std::make_unique<Form>(nullptr, Form::staticMetaObject.className(), Qt::WindowFlags())))
     {
         addChild(form, 0, 0);
         setResizePolicy(Manual);
@@ -85,6 +86,16 @@ protected:
     Form* form;
 
 private:
+    // The form is built on its own, so that its children are not each
+    // brought into the view's widget tree as they are made, and then joins
+    // the viewport, which owns it from then on. Should that fail, the form
+    // is freed here and nowhere else.
+    Form* intoViewport(std::unique_ptr<Form> made)
+    {
+        made->setParent(viewport());
+        return made.release();
+    }
+
     tsCustomWidget* bindRow(const Row& row)
     {
         Form& f = *form;

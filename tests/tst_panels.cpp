@@ -195,6 +195,7 @@ void tst_panels::resizeRule()
     QWidget* form = o.form();
     QWidget* mainFrame = form->findChild<QWidget*>(QStringLiteral("MainFrame"));
     QWidget* viewport = o.panel->viewport();
+    QVERIFY(form->isVisible());
     QTRY_COMPARE(form->size(), viewport->size().expandedTo(design + margins));
     const QSize port = viewport->size();
     QCOMPARE(port, o.panel->viewportSize(o.panel->contentsWidth(), o.panel->contentsHeight()));
