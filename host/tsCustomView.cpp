@@ -24,6 +24,14 @@ void tsCustomView::update(tsObject* o, tsProperty* property)
         widgetList.at(i)->update(this, property);
 }
 
+void tsCustomView::createNewObject()
+{
+}
+
+void tsCustomView::displayScreen()
+{
+}
+
 void tsCustomView::notifyValueChange(tsPropVal* value, tsCustomWidget* writer)
 {
     if (editor)

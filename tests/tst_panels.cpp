@@ -2,6 +2,10 @@
 // The four panels: what each binds, in which order, its tab stops, its
 // form, the resize rule, and that edits through it reach the object.
 #include "krCustomViewFactory.h"
+#include "krOverlay2DImageImpl.h"
+#include "krOverlay2DLineStripImpl.h"
+#include "krOverlay2DTextImpl.h"
+#include "krOverlayPointToPointImpl.h"
 #include "tstPanelTables.h"
 #include "tstSceneFixture.h"
 #include "tsArray.h"
@@ -17,6 +21,14 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSpinBox>
+
+#include <type_traits>
+
+// The host's view operations that no panel has a use for are the base's.
+static_assert(std::is_same_v<decltype(&krOverlay2DImageImpl::createNewObject), void (tsCustomView::*)()>);
+static_assert(std::is_same_v<decltype(&krOverlay2DLineStripImpl::displayScreen), void (tsCustomView::*)()>);
+static_assert(std::is_same_v<decltype(&krOverlay2DTextImpl::createNewObject), void (tsCustomView::*)()>);
+static_assert(std::is_same_v<decltype(&krOverlayPointToPointImpl::displayScreen), void (tsCustomView::*)()>);
 
 namespace {
 
@@ -62,8 +74,12 @@ private slots:
     void resizeRule();
     void arrayColumns();
     void fontTable();
-    void originSlidersAsBuilt_data();
-    void originSlidersAsBuilt();
+    void slidersAsBuilt_data();
+    void slidersAsBuilt();
+    void originCaptionsAsBuilt_data();
+    void originCaptionsAsBuilt();
+    void referencesListTheirClass_data() { eachPanel_data(); }
+    void referencesListTheirClass();
     void editsReachTheObject();
     void createAndDestroyMany_data() { eachPanel_data(); }
     void createAndDestroyMany();
@@ -261,32 +277,81 @@ void tst_panels::fontTable()
     QCOMPARE(o.fixture.text("setFontTypeHeight"), QByteArray("48"));
 }
 
-void tst_panels::originSlidersAsBuilt_data()
+void tst_panels::slidersAsBuilt_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("pageStep");
+    for (const char* panel : { "Overlay2DImage", "Overlay2DText" }) {
+        for (const char* name : { "XOffsetSlider", "YOffsetSlider" })
+            QTest::addRow("%s %s", panel, name) << QByteArray(panel) << QString::fromLatin1(name) << -100 << 100 << 20;
+    }
+    for (const char* name : { "XSizeSlider", "YSizeSlider" })
+        QTest::addRow("Overlay2DImage %s", name) << QByteArray("Overlay2DImage") << QString::fromLatin1(name) << 0 << 100 << 10;
+}
+
+void tst_panels::slidersAsBuilt()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(QString, slider);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, pageStep);
+    Opened o(panelFor(className));
+    auto* s = qobject_cast<tsSlider*>(o.widget(qPrintable(slider)));
+    QVERIFY(s);
+    QCOMPARE(s->minimum(), minimum);
+    QCOMPARE(s->maximum(), maximum);
+    QCOMPARE(s->singleStep(), 1);
+    QCOMPARE(s->pageStep(), pageStep);
+    QCOMPARE(s->getScale(), 100);
+    QCOMPARE(s->orientation(), Qt::Horizontal);
+}
+
+void tst_panels::originCaptionsAsBuilt_data()
 {
     QTest::addColumn<QByteArray>("className");
     QTest::newRow("image") << QByteArray("Overlay2DImage");
     QTest::newRow("text") << QByteArray("Overlay2DText");
 }
 
-void tst_panels::originSlidersAsBuilt()
+void tst_panels::originCaptionsAsBuilt()
 {
     QFETCH(QByteArray, className);
     Opened o(panelFor(className));
-    for (const char* name : { "XOffsetSlider", "YOffsetSlider" }) {
-        auto* slider = qobject_cast<tsSlider*>(o.widget(name));
-        QVERIFY(slider);
-        QCOMPARE(slider->minimum(), -100);
-        QCOMPARE(slider->maximum(), 100);
-        QCOMPARE(slider->singleStep(), 1);
-        QCOMPARE(slider->pageStep(), 20);
-        QCOMPARE(slider->getScale(), 100);
-        QCOMPARE(slider->orientation(), Qt::Horizontal);
-    }
     // Until the host's first update the captions are the form's.
     for (const char* name : { "XOffsetMinLabel", "YOffsetMinLabel" })
         QCOMPARE(qobject_cast<QLabel*>(o.widget(name))->text(), QStringLiteral("-1"));
     for (const char* name : { "XOffsetMaxLabel", "YOffsetMaxLabel" })
         QCOMPARE(qobject_cast<QLabel*>(o.widget(name))->text(), QStringLiteral("1"));
+}
+
+// Every object selector offers the scene's transforms and every channel
+// list its channels, whatever the call they are bound to.
+void tst_panels::referencesListTheirClass()
+{
+    QFETCH(QByteArray, className);
+    Opened o(panelFor(className));
+    o.panel->update(o.fixture.object, nullptr);
+    const QList<tsSingleRef*> selectors = o.form()->findChildren<tsSingleRef*>();
+    QVERIFY(!selectors.isEmpty());
+    for (tsSingleRef* ref : selectors) {
+        const QByteArray where = ref->objectName().toLatin1();
+        QVERIFY2(qstrcmp(ref->getChildClass(), "Transform") == 0, where);
+        QStringList entries;
+        for (int i = 0; i < ref->count(); ++i)
+            entries << ref->itemText(i);
+        QVERIFY2(entries == QStringList({ QString(), QStringLiteral("Camera"), QStringLiteral("Ball") }),
+                 where + ": " + entries.join(QLatin1Char(',')).toLatin1());
+    }
+    const QList<tsRefListBox*> lists = o.form()->findChildren<tsRefListBox*>();
+    QCOMPARE(lists.size(), 1);
+    QCOMPARE(lists[0]->getChildClass(), "Channel");
+    QCOMPARE(lists[0]->count(), 2);
+    QCOMPARE(lists[0]->item(0)->text(), QStringLiteral("Main"));
+    QCOMPARE(lists[0]->item(1)->text(), QStringLiteral("Replay"));
 }
 
 void tst_panels::editsReachTheObject()
