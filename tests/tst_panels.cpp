@@ -81,6 +81,8 @@ private slots:
     void referencesListTheirClass_data() { eachPanel_data(); }
     void referencesListTheirClass();
     void editsReachTheObject();
+    void channelListedTwiceUntickedOnce();
+    void channelListWithoutValue();
     void createAndDestroyMany_data() { eachPanel_data(); }
     void createAndDestroyMany();
 };
@@ -373,6 +375,37 @@ void tst_panels::editsReachTheObject()
     QCOMPARE(o.fixture.text("setHead"), QByteArray("Transform::Ball"));
     QCOMPARE(spy.count(), 2);
     QCOMPARE(qobject_cast<tsRefListBox*>(o.widget("ChannelsRefs"))->getChildClass(), "Channel");
+}
+
+void tst_panels::channelListedTwiceUntickedOnce()
+{
+    Opened o(panelFor("Overlay2DText"), R"(["addChannel", "Channel::Main"], ["addChannel", "Channel::Replay"],
+                                           ["addChannel", "Channel::Main"])");
+    QVERIFY(o.fixture.loaded);
+    o.panel->update(o.fixture.object, nullptr);
+    auto* channels = qobject_cast<tsRefListBox*>(o.widget("ChannelsRefs"));
+    QCOMPARE(channels->item(0)->checkState(), Qt::Checked);
+    QSignalSpy spy(&o.fixture.editor, &tsToolBasedEditor::objectChanged);
+    channels->item(0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(o.fixture.object->getNumEntries("addChannel"), 1);
+    QCOMPARE(o.fixture.text("addChannel"), QByteArray("Channel::Replay"));
+    QCOMPARE(channels->item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(spy.count(), 1);
+}
+
+// A class whose channel call holds no value: the list cannot name a
+// channel, so it is disabled and offers none to tick.
+void tst_panels::channelListWithoutValue()
+{
+    tstSceneFixture f("Overlay2DText", QByteArray(),
+                      R"({ "name": "Overlay2DText", "calls": [ { "call": "addChannel", "repeat": true, "args": [] } ] })");
+    QVERIFY(f.loaded);
+    std::unique_ptr<tsCustomView> panel(krCustomViewFactory::create(f.object->getClassInfo(), &f.window, &f.editor));
+    panel->update(f.object, nullptr);
+    auto* channels = panel->findChild<tsRefListBox*>(QStringLiteral("ChannelsRefs"));
+    QVERIFY(!channels->isEnabled());
+    QCOMPARE(channels->count(), 0);
+    QCOMPARE(f.object->getNumEntries("addChannel"), 0);
 }
 
 void tst_panels::createAndDestroyMany()
