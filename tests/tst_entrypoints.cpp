@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -51,6 +52,8 @@ struct Range
 Range program;
 Range qtLibraries[16];
 int qtLibraryCount = 0;
+Range sanitizers[4]; // a sanitizer's runtime may stand between backtrace() and its caller
+int sanitizerCount = 0;
 
 thread_local bool counting = false;
 thread_local bool inCheck = false;
@@ -62,22 +65,29 @@ thread_local bool hit = false;
 int recordRange(dl_phdr_info* info, size_t, void*)
 {
     const QByteArray name(info->dlpi_name);
-    const bool isProgram = name.isEmpty();
-    if (!isProgram && !(name.contains("libQt6") && qtLibraryCount < 16))
+    Range* r = nullptr;
+    if (name.isEmpty())
+        r = &program;
+    else if (name.contains("libQt6") && qtLibraryCount < 16)
+        r = &qtLibraries[qtLibraryCount++];
+    else if ((name.contains("libasan") || name.contains("libubsan")) && sanitizerCount < 4)
+        r = &sanitizers[sanitizerCount++];
+    if (!r)
         return 0;
-    Range r{ UINTPTR_MAX, 0 };
+    *r = Range{ UINTPTR_MAX, 0 };
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& h = info->dlpi_phdr[i];
         if (h.p_type == PT_LOAD && (h.p_flags & PF_X)) {
-            r.begin = qMin<uintptr_t>(r.begin, info->dlpi_addr + h.p_vaddr);
-            r.end = qMax<uintptr_t>(r.end, info->dlpi_addr + h.p_vaddr + h.p_memsz);
+            r->begin = qMin<uintptr_t>(r->begin, info->dlpi_addr + h.p_vaddr);
+            r->end = qMax<uintptr_t>(r->end, info->dlpi_addr + h.p_vaddr + h.p_memsz);
         }
     }
-    if (isProgram)
-        program = r;
-    else
-        qtLibraries[qtLibraryCount++] = r;
     return 0;
+}
+
+bool inAny(const Range* ranges, int count, uintptr_t a)
+{
+    return std::any_of(ranges, ranges + count, [a](const Range& r) { return r.contains(a); });
 }
 
 void start()
@@ -93,14 +103,16 @@ bool unwindsThroughOwnCodeOnly()
 {
     void* frames[128];
     const int n = backtrace(frames, 128);
-    for (int i = 2; i < n; ++i) { // past this function and operator new
-        const auto a = reinterpret_cast<uintptr_t>(frames[i]);
-        if (program.contains(a))
+    int i = 0;
+    // Past this check and operator new, in this program.
+    auto at = [&frames](int k) { return reinterpret_cast<uintptr_t>(frames[k]); };
+    while (i < n && (program.contains(at(i)) || inAny(sanitizers, sanitizerCount, at(i))))
+        ++i;
+    for (; i < n; ++i) {
+        if (program.contains(at(i)))
             return true;
-        for (int q = 0; q < qtLibraryCount; ++q) {
-            if (qtLibraries[q].contains(a))
-                return false;
-        }
+        if (inAny(qtLibraries, qtLibraryCount, at(i)))
+            return false;
     }
     return false;
 }
@@ -142,11 +154,40 @@ void* operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+// Allocations that report failure by a null result have no throw to inject.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return std::malloc(size ? size : 1);
+}
 void operator delete(void* p) noexcept
 {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
 {
     std::free(p);
 }
