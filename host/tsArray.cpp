@@ -142,17 +142,19 @@ tsArray::tsArray(QWidget* parent, const char* name)
     connect(addButton, &QToolButton::clicked, this, &tsArray::addRow);
     connect(removeButton, &QToolButton::clicked, this, [this] { removeRow(table->currentIndex().row()); });
 
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(table);
+    // Owned by the outer layout from the start, so that a throw further on
+    // leaves nothing that no one frees.
     auto* buttons = new QVBoxLayout;
+    layout->addLayout(buttons);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
     buttons->addWidget(addButton);
     buttons->addWidget(removeButton);
     buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(table);
-    layout->addLayout(buttons);
 }
 
 tsArray::~tsArray() = default;

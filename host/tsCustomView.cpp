@@ -34,6 +34,14 @@ void tsCustomView::update(tsObject* o, tsProperty* property)
         editor->showObject(o);
 }
 
+void tsCustomView::createNewObject()
+{
+}
+
+void tsCustomView::displayScreen()
+{
+}
+
 void tsCustomView::notifyValueChange(tsPropVal* value, tsCustomWidget* writer)
 {
     if (editor)

@@ -38,6 +38,11 @@ public:
     // re-reads its value.
     virtual void update(tsObject* object, tsProperty* property);
     tsObject* getObject() const { return object; }
+    // A host asks the view to make a new object of the kind it edits, and to
+    // bring its screen forward. The stand-in editor has no such commands:
+    // both do nothing here, and views that can serve them override them.
+    virtual void createNewObject();
+    virtual void displayScreen();
 
     // A bound widget wrote value: the editor takes it, and the other widgets
     // bound to the same property show it. The writer itself is not

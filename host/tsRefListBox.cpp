@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tsRefListBox.h"
 
+#include "tsClassInfo.h"
 #include "tsCustomView.h"
 #include "tsObject.h"
 #include "tsProperty.h"
@@ -25,7 +26,10 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
     if (!applyHidden())
         return;
     tsCustomWidget::update(v, property);
-    const bool bound = classHasCall();
+    // The call must hold a value for the reference; one without arguments
+    // cannot name a channel.
+    const tsClassInfo::Call* call = object() ? object()->getClassInfo()->findCall(apiCall) : nullptr;
+    const bool bound = call && !call->args.empty();
     setEnabled(bound && !disabled);
 
     const QList<QByteArray> refs = bound ? refsOfClass(childClass) : QList<QByteArray>();
@@ -65,7 +69,9 @@ void tsRefListBox::toggle(QListWidgetItem* item)
             return;
         added->getPropVal(0)->setValue(ref.constData());
     } else {
-        o->removeProperty(existing);
+        // The same channel may be listed more than once; unticked, it is gone.
+        for (; existing; existing = entryNaming(ref))
+            o->removeProperty(existing);
     }
     view->notifyObjectChange(o, this);
 }

@@ -7,7 +7,8 @@
 #include "krOverlay2DTextImpl.h"
 #include "krOverlayPointToPointImpl.h"
 
-#include <new>
+#include <QApplication>
+#include <QThread>
 
 namespace krCustomViewFactory {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 template <class Panel>
 tsCustomView* make(tessoraWindow* window, tsToolBasedEditor* editor)
 {
-    return new (std::nothrow) Panel(window, editor);
+    return new Panel(window, editor);
 }
 
 struct PanelMaker
@@ -31,16 +32,32 @@ constexpr PanelMaker panels[] = {
     { "OverlayPointToPoint", make<krOverlayPointToPointImpl> },
 };
 
+// Widgets can only be made once the application object exists, and only on
+// its thread: anywhere else Qt aborts the process or builds widgets that no
+// event loop serves.
+bool canMakeWidgets()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return qobject_cast<const QApplication*>(app) && QThread::currentThread() == app->thread();
+}
+
 } // namespace
 
-tsCustomView* create(const guBase* classInfo, tessoraWindow* window, tsToolBasedEditor* editor)
+tsCustomView* create(const guBase* classInfo, tessoraWindow* window, tsToolBasedEditor* editor) noexcept
 {
-    if (!classInfo)
-        return nullptr;
-    const guString name(classInfo->getName());
-    for (const PanelMaker& panel : panels) {
-        if (name.compare(panel.className))
-            return panel.make(window, editor);
+    // The host reaches this through a C entry point, which nothing may unwind
+    // through: a panel that cannot be built, for want of memory or for any
+    // other throw from Qt or the host, is no panel. What its constructors
+    // built up to the throw has been torn down by then.
+    try {
+        if (!classInfo || !canMakeWidgets())
+            return nullptr;
+        const guString name(classInfo->getName());
+        for (const PanelMaker& panel : panels) {
+            if (name.compare(panel.className))
+                return panel.make(window, editor);
+        }
+    } catch (...) {
     }
     return nullptr;
 }

@@ -10,6 +10,6 @@ source scripts/setup.sh
 build=${KROVERLAY_BUILD_DIR:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKROVERLAY_FUZZ=ON -DKROVERLAY_BUILD_TESTS=OFF -DKROVERLAY_FUZZ_SECONDS="${KROVERLAY_FUZZ_SECONDS:-60}"
-cmake --build "$build" --target fuzz_rangableeditbox fuzz_scene fuzz_originrule
+cmake --build "$build" --target fuzz_rangableeditbox fuzz_scene fuzz_originrule fuzz_panels
 cd "$build"
 ctest --output-on-failure -L fuzz -j3

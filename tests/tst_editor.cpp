@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -177,6 +179,9 @@ private slots:
     void errorPaths_data();
     void errorPaths();
     void screenshots();
+    void screenshotsOfClashingNames();
+    void screenshotsWithoutPanel();
+    void screenshotsThatFailLeaveNothing();
 };
 
 void tst_editor::initTestCase()
@@ -632,6 +637,68 @@ void tst_editor::screenshots()
         QImage image(p);
         QVERIFY2(!image.isNull() && image.width() > 400, qPrintable(p));
     }
+}
+
+namespace {
+
+// A scene file of text overlays with these names (and one transform).
+QString writeScene(const QTemporaryDir& dir, const QStringList& names)
+{
+    QByteArray objects = R"({ "class": "Transform", "name": "Camera" })";
+    for (const QString& name : names)
+        objects += R"(, { "class": "Overlay2DText", "name": ")" + name.toUtf8() + R"(" })";
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(R"({ "objects": [ )" + objects + " ] }") < 0)
+        return QString();
+    return path;
+}
+
+} // namespace
+
+void tst_editor::screenshotsOfClashingNames()
+{
+    QTemporaryDir dir;
+    const QStringList names = { "a b", "a_b", "a.b", "a/b", "A_B", QString(300, QLatin1Char('x')) };
+    const QString shots = dir.filePath(QStringLiteral("shots"));
+    const Run run = runEditor({ QStringLiteral("--screenshot"), shots, writeScene(dir, names) });
+    QCOMPARE(run.status, 0);
+    const QStringList paths = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(paths.size(), names.size());
+    QStringList files = QDir(shots).entryList(QDir::Files);
+    QCOMPARE(files.size(), names.size()); // none overwrote another
+    for (const QString& p : paths) {
+        QVERIFY2(QFileInfo(p).fileName().size() <= 255, qPrintable(p));
+        QVERIFY2(!QImage(p).isNull(), qPrintable(p));
+    }
+    QCOMPARE(QFileInfo(paths[0]).fileName(), QStringLiteral("a_b.png"));
+    QCOMPARE(QFileInfo(paths[1]).fileName(), QStringLiteral("a_b-2.png"));
+    QCOMPARE(QFileInfo(paths[4]).fileName(), QStringLiteral("A_B-5.png")); // also apart where case does not count
+}
+
+void tst_editor::screenshotsWithoutPanel()
+{
+    QTemporaryDir dir;
+    const QString shots = dir.filePath(QStringLiteral("shots/deeper"));
+    const Run run = runEditor({ QStringLiteral("--screenshot"), shots, writeScene(dir, {}) });
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QLatin1String("no object with a panel")), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("shots"))));
+}
+
+// The second file cannot be written (a folder stands in its place): the
+// first one, written already, goes again.
+void tst_editor::screenshotsThatFailLeaveNothing()
+{
+    QTemporaryDir dir;
+    const QString shots = dir.filePath(QStringLiteral("shots"));
+    QVERIFY(QDir().mkpath(shots + QStringLiteral("/Second.png")));
+    const Run run = runEditor({ QStringLiteral("--screenshot"), shots,
+                                writeScene(dir, { QStringLiteral("First"), QStringLiteral("Second") }) });
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QLatin1String("Second.png")), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(QDir(shots).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({ "Second.png" }));
 }
 
 QTEST_MAIN(tst_editor)

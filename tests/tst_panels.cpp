@@ -2,6 +2,10 @@
 // The four panels: what each binds, in which order, its tab stops, its
 // form, the resize rule, and that edits through it reach the object.
 #include "krCustomViewFactory.h"
+#include "krOverlay2DImageImpl.h"
+#include "krOverlay2DLineStripImpl.h"
+#include "krOverlay2DTextImpl.h"
+#include "krOverlayPointToPointImpl.h"
 #include "tstPanelTables.h"
 #include "tstSceneFixture.h"
 #include "tsArray.h"
@@ -17,6 +21,14 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSpinBox>
+
+#include <type_traits>
+
+// The host's view operations that no panel has a use for are the base's.
+static_assert(std::is_same_v<decltype(&krOverlay2DImageImpl::createNewObject), void (tsCustomView::*)()>);
+static_assert(std::is_same_v<decltype(&krOverlay2DLineStripImpl::displayScreen), void (tsCustomView::*)()>);
+static_assert(std::is_same_v<decltype(&krOverlay2DTextImpl::createNewObject), void (tsCustomView::*)()>);
+static_assert(std::is_same_v<decltype(&krOverlayPointToPointImpl::displayScreen), void (tsCustomView::*)()>);
 
 namespace {
 
@@ -62,9 +74,15 @@ private slots:
     void resizeRule();
     void arrayColumns();
     void fontTable();
-    void originSlidersAsBuilt_data();
-    void originSlidersAsBuilt();
+    void slidersAsBuilt_data();
+    void slidersAsBuilt();
+    void originCaptionsAsBuilt_data();
+    void originCaptionsAsBuilt();
+    void referencesListTheirClass_data() { eachPanel_data(); }
+    void referencesListTheirClass();
     void editsReachTheObject();
+    void channelListedTwiceUntickedOnce();
+    void channelListWithoutValue();
     void createAndDestroyMany_data() { eachPanel_data(); }
     void createAndDestroyMany();
 };
@@ -139,8 +157,9 @@ void tst_panels::form()
     QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(form->findChild<QFrame*>(QStringLiteral("MainFrame"))->size(), expected.designSize);
     QCOMPARE(o.panel->getDesignSize(), expected.designSize);
-    QCOMPARE(o.panel->contentsWidth(), expected.designSize.width());
-    QCOMPARE(o.panel->contentsHeight(), expected.designSize.height());
+    // The contents hold the main frame and its 10-pixel margin on each side.
+    QCOMPARE(o.panel->contentsWidth(), expected.designSize.width() + 20);
+    QCOMPARE(o.panel->contentsHeight(), expected.designSize.height() + 20);
     QCOMPARE(form->pos(), QPoint(0, 0));
 
     // A form made on its own: its initial size, and its class name when it gets no name.
@@ -166,37 +185,54 @@ void tst_panels::resizeRule_data()
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<QSize>("extra"); // panel size beyond the design size
     for (const tstPanel& p : tstPanels()) {
-        QTest::addRow("%s larger", p.className) << QByteArray(p.className) << QSize(120, 90);
         QTest::addRow("%s smaller", p.className) << QByteArray(p.className) << QSize(-200, -150);
-        QTest::addRow("%s taller contents", p.className) << QByteArray(p.className) << QSize(150, -100);
+        QTest::addRow("%s within the margin", p.className) << QByteArray(p.className) << QSize(10, 10);
+        QTest::addRow("%s just larger", p.className) << QByteArray(p.className) << QSize(25, 25);
+        QTest::addRow("%s larger", p.className) << QByteArray(p.className) << QSize(120, 90);
+        QTest::addRow("%s narrow and tall", p.className) << QByteArray(p.className) << QSize(-150, 100);
+        QTest::addRow("%s wide and low", p.className) << QByteArray(p.className) << QSize(150, -100);
     }
 }
 
+// The form fills the viewport that the scroll bars leave, its main frame
+// that less the margin, and scrolled to the end the whole frame can be seen.
 void tst_panels::resizeRule()
 {
     QFETCH(QByteArray, className);
     QFETCH(QSize, extra);
     const tstPanel& expected = panelFor(className);
     Opened o(expected);
-    o.panel->resize(expected.designSize + extra);
+    const QSize design = expected.designSize;
+    const QSize margins(20, 20);
+    // The frame's own border adds to the panel's outer size.
+    const QSize frame = o.panel->size() - o.panel->contentsRect().size();
+    o.panel->resize(design + extra + frame);
     o.panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(o.panel.get()));
 
-    const QSize design = expected.designSize;
-    const QSize inside = o.panel->contentsRect().size();
-    const int bar = o.panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, o.panel.get());
-    QSize port = inside;
-    if (inside.height() < design.height())
-        port.rwidth() -= bar; // the contents need a vertical scroll bar
     QWidget* form = o.form();
     QWidget* mainFrame = form->findChild<QWidget*>(QStringLiteral("MainFrame"));
-    QTRY_COMPARE(form->size(), port.expandedTo(design));
-    QCOMPARE(mainFrame->size(), (port - QSize(20, 20)).expandedTo(design));
+    QWidget* viewport = o.panel->viewport();
+    QVERIFY(form->isVisible());
+    QTRY_COMPARE(form->size(), viewport->size().expandedTo(design + margins));
+    const QSize port = viewport->size();
+    QCOMPARE(port, o.panel->viewportSize(o.panel->contentsWidth(), o.panel->contentsHeight()));
+    QCOMPARE(mainFrame->size(), (port - margins).expandedTo(design));
     QCOMPARE(mainFrame->pos(), QPoint(10, 10));
-    QCOMPARE(QSize(o.panel->contentsWidth(), o.panel->contentsHeight()), design);
-    QCOMPARE(o.panel->verticalScrollBar()->isVisible(), inside.height() < design.height());
-    if (extra.width() > 20 && extra.height() > 20)
-        QCOMPARE(form->size(), inside);
+    QCOMPARE(QSize(o.panel->contentsWidth(), o.panel->contentsHeight()), design + margins);
+    QCOMPARE(o.panel->horizontalScrollBar()->isVisible(), port.width() < design.width() + 20);
+    QCOMPARE(o.panel->verticalScrollBar()->isVisible(), port.height() < design.height() + 20);
+    if (extra.width() > 20 && extra.height() > 20) {
+        QCOMPARE(form->size(), port);
+        QCOMPARE(mainFrame->size(), port - margins);
+    }
+
+    o.panel->horizontalScrollBar()->setValue(o.panel->horizontalScrollBar()->maximum());
+    o.panel->verticalScrollBar()->setValue(o.panel->verticalScrollBar()->maximum());
+    const QPoint bottomRight = mainFrame->mapTo(viewport, mainFrame->rect().bottomRight());
+    QVERIFY2(viewport->rect().contains(bottomRight),
+             qPrintable(QStringLiteral("(%1, %2) outside %3 x %4")
+                            .arg(bottomRight.x()).arg(bottomRight.y()).arg(port.width()).arg(port.height())));
 }
 
 void tst_panels::arrayColumns()
@@ -243,32 +279,81 @@ void tst_panels::fontTable()
     QCOMPARE(o.fixture.text("setFontTypeHeight"), QByteArray("48"));
 }
 
-void tst_panels::originSlidersAsBuilt_data()
+void tst_panels::slidersAsBuilt_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("pageStep");
+    for (const char* panel : { "Overlay2DImage", "Overlay2DText" }) {
+        for (const char* name : { "XOffsetSlider", "YOffsetSlider" })
+            QTest::addRow("%s %s", panel, name) << QByteArray(panel) << QString::fromLatin1(name) << -100 << 100 << 20;
+    }
+    for (const char* name : { "XSizeSlider", "YSizeSlider" })
+        QTest::addRow("Overlay2DImage %s", name) << QByteArray("Overlay2DImage") << QString::fromLatin1(name) << 0 << 100 << 10;
+}
+
+void tst_panels::slidersAsBuilt()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(QString, slider);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, pageStep);
+    Opened o(panelFor(className));
+    auto* s = qobject_cast<tsSlider*>(o.widget(qPrintable(slider)));
+    QVERIFY(s);
+    QCOMPARE(s->minimum(), minimum);
+    QCOMPARE(s->maximum(), maximum);
+    QCOMPARE(s->singleStep(), 1);
+    QCOMPARE(s->pageStep(), pageStep);
+    QCOMPARE(s->getScale(), 100);
+    QCOMPARE(s->orientation(), Qt::Horizontal);
+}
+
+void tst_panels::originCaptionsAsBuilt_data()
 {
     QTest::addColumn<QByteArray>("className");
     QTest::newRow("image") << QByteArray("Overlay2DImage");
     QTest::newRow("text") << QByteArray("Overlay2DText");
 }
 
-void tst_panels::originSlidersAsBuilt()
+void tst_panels::originCaptionsAsBuilt()
 {
     QFETCH(QByteArray, className);
     Opened o(panelFor(className));
-    for (const char* name : { "XOffsetSlider", "YOffsetSlider" }) {
-        auto* slider = qobject_cast<tsSlider*>(o.widget(name));
-        QVERIFY(slider);
-        QCOMPARE(slider->minimum(), -100);
-        QCOMPARE(slider->maximum(), 100);
-        QCOMPARE(slider->singleStep(), 1);
-        QCOMPARE(slider->pageStep(), 20);
-        QCOMPARE(slider->getScale(), 100);
-        QCOMPARE(slider->orientation(), Qt::Horizontal);
-    }
     // Until the host's first update the captions are the form's.
     for (const char* name : { "XOffsetMinLabel", "YOffsetMinLabel" })
         QCOMPARE(qobject_cast<QLabel*>(o.widget(name))->text(), QStringLiteral("-1"));
     for (const char* name : { "XOffsetMaxLabel", "YOffsetMaxLabel" })
         QCOMPARE(qobject_cast<QLabel*>(o.widget(name))->text(), QStringLiteral("1"));
+}
+
+// Every object selector offers the scene's transforms and every channel
+// list its channels, whatever the call they are bound to.
+void tst_panels::referencesListTheirClass()
+{
+    QFETCH(QByteArray, className);
+    Opened o(panelFor(className));
+    o.panel->update(o.fixture.object, nullptr);
+    const QList<tsSingleRef*> selectors = o.form()->findChildren<tsSingleRef*>();
+    QVERIFY(!selectors.isEmpty());
+    for (tsSingleRef* ref : selectors) {
+        const QByteArray where = ref->objectName().toLatin1();
+        QVERIFY2(qstrcmp(ref->getChildClass(), "Transform") == 0, where);
+        QStringList entries;
+        for (int i = 0; i < ref->count(); ++i)
+            entries << ref->itemText(i);
+        QVERIFY2(entries == QStringList({ QString(), QStringLiteral("Camera"), QStringLiteral("Ball") }),
+                 where + ": " + entries.join(QLatin1Char(',')).toLatin1());
+    }
+    const QList<tsRefListBox*> lists = o.form()->findChildren<tsRefListBox*>();
+    QCOMPARE(lists.size(), 1);
+    QCOMPARE(lists[0]->getChildClass(), "Channel");
+    QCOMPARE(lists[0]->count(), 2);
+    QCOMPARE(lists[0]->item(0)->text(), QStringLiteral("Main"));
+    QCOMPARE(lists[0]->item(1)->text(), QStringLiteral("Replay"));
 }
 
 void tst_panels::editsReachTheObject()
@@ -290,6 +375,37 @@ void tst_panels::editsReachTheObject()
     QCOMPARE(o.fixture.text("setHead"), QByteArray("Transform::Ball"));
     QCOMPARE(spy.count(), 2);
     QCOMPARE(qobject_cast<tsRefListBox*>(o.widget("ChannelsRefs"))->getChildClass(), "Channel");
+}
+
+void tst_panels::channelListedTwiceUntickedOnce()
+{
+    Opened o(panelFor("Overlay2DText"), R"(["addChannel", "Channel::Main"], ["addChannel", "Channel::Replay"],
+                                           ["addChannel", "Channel::Main"])");
+    QVERIFY(o.fixture.loaded);
+    o.panel->update(o.fixture.object, nullptr);
+    auto* channels = qobject_cast<tsRefListBox*>(o.widget("ChannelsRefs"));
+    QCOMPARE(channels->item(0)->checkState(), Qt::Checked);
+    QSignalSpy spy(&o.fixture.editor, &tsToolBasedEditor::objectChanged);
+    channels->item(0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(o.fixture.object->getNumEntries("addChannel"), 1);
+    QCOMPARE(o.fixture.text("addChannel"), QByteArray("Channel::Replay"));
+    QCOMPARE(channels->item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(spy.count(), 1);
+}
+
+// A class whose channel call holds no value: the list cannot name a
+// channel, so it is disabled and offers none to tick.
+void tst_panels::channelListWithoutValue()
+{
+    tstSceneFixture f("Overlay2DText", QByteArray(),
+                      R"({ "name": "Overlay2DText", "calls": [ { "call": "addChannel", "repeat": true, "args": [] } ] })");
+    QVERIFY(f.loaded);
+    std::unique_ptr<tsCustomView> panel(krCustomViewFactory::create(f.object->getClassInfo(), &f.window, &f.editor));
+    panel->update(f.object, nullptr);
+    auto* channels = panel->findChild<tsRefListBox*>(QStringLiteral("ChannelsRefs"));
+    QVERIFY(!channels->isEnabled());
+    QCOMPARE(channels->count(), 0);
+    QCOMPARE(f.object->getNumEntries("addChannel"), 0);
 }
 
 void tst_panels::createAndDestroyMany()

@@ -23,6 +23,7 @@
 
 #include <initializer_list>
 #include <vector>
+#include <memory>
 
 template <class... F>
 struct krOverloaded : F...
@@ -47,12 +48,13 @@ public:
 protected:
     krOverlayPanel(tessoraWindow* window, tsToolBasedEditor* editor)
         : tsCustomView(window, editor)
-        , form(new Form(viewport(), Form::staticMetaObject.className(), {}))
+        , form(intoViewport(std::make_unique<Form>(nullptr, Form::staticMetaObject.className(), Qt::WindowFlags())))
     {
         addChild(form, 0, 0);
         setResizePolicy(Manual);
         designSize = form->MainFrame->size();
-        resizeContents(designSize.width(), designSize.height());
+        const QSize contents = krResizeRule::contentsSize(designSize);
+        resizeContents(contents.width(), contents.height());
         if (mainWindow)
             mainWindow->setBannerColors(QColor(255, 0, 0), QColor(0, 255, 0), QColor(Qt::white));
     }
@@ -127,6 +129,16 @@ private:
 
     // The tables whose column titles come from a binding row.
     std::vector<TitledArray> titledArrays;
+
+    // The form is built on its own, so that its children are not each
+    // brought into the view's widget tree as they are made, and then joins
+    // the viewport, which owns it from then on. Should that fail, the form
+    // is freed here and nowhere else.
+    Form* intoViewport(std::unique_ptr<Form> made)
+    {
+        made->setParent(viewport());
+        return made.release();
+    }
 
     tsCustomWidget* bindRow(const Row& row)
     {

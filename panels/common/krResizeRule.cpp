@@ -3,17 +3,31 @@
 
 #include "tsCustomView.h"
 
+#include <QWidget>
+
 namespace krResizeRule {
+namespace {
+
+// The main frame stands this far from the form's left and top edges in every
+// form; the rule keeps the same margin at the right and bottom.
+constexpr int margin = 10;
+constexpr QSize margins(2 * margin, 2 * margin);
+
+} // namespace
+
+QSize contentsSize(const QSize& design)
+{
+    return design + margins;
+}
 
 void apply(const tsCustomView& view, QWidget* form, QWidget* mainFrame)
 {
-    // The viewport that contents of the current height would leave: width 0
-    // asks for no horizontal scroll bar, so only a vertical one that the
-    // height needs narrows it.
-    const QSize port = view.viewportSize(0, view.contentsHeight());
+    // The viewport as the scroll bars that the contents need leave it: a
+    // horizontal bar narrows the height as a vertical one does the width.
+    const QSize port = view.viewportSize(view.contentsWidth(), view.contentsHeight());
     const QSize design = view.getDesignSize();
-    form->resize(port.expandedTo(design));
-    mainFrame->resize(QSize(port.width() - 20, port.height() - 20).expandedTo(design));
+    form->resize(port.expandedTo(contentsSize(design)));
+    mainFrame->resize((port - margins).expandedTo(design));
 }
 
 } // namespace krResizeRule
