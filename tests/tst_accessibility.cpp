@@ -5,7 +5,7 @@
 #include "krCustomViewFactory.h"
 #include "tsLabel.h"
 #include "tsSingleRef.h"
-#include "tstSceneFixture.h"
+#include "tstPanelFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,21 +17,12 @@
 
 namespace {
 
-struct Panel
+struct Panel : tstPanelFixture
 {
-    explicit Panel(const char* className, const QByteArray& calls = QByteArray())
-        : fixture(className, calls)
-        , view(krCustomViewFactory::create(fixture.object->getClassInfo(), &fixture.window, &fixture.editor))
+    explicit Panel(const char* className, const QByteArray& calls = QByteArray()) : tstPanelFixture(className, calls)
     {
-        view->update(fixture.object, nullptr);
+        refresh();
     }
-    template <class W = QWidget>
-    W* widget(const char* name) const
-    {
-        return view->findChild<W*>(QLatin1String(name));
-    }
-    tstSceneFixture fixture;
-    std::unique_ptr<tsCustomView> view;
 };
 
 QString accessible(QWidget* w, QAccessible::Text t)

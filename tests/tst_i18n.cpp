@@ -8,7 +8,7 @@
 #include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
 #include "tsArray.h"
-#include "tstSceneFixture.h"
+#include "tstPanelFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,25 +80,14 @@ private:
     std::vector<std::unique_ptr<QTranslator>> translators;
 };
 
-struct Opened
+struct Opened : tstPanelFixture
 {
-    explicit Opened(const char* className, const QByteArray& calls = QByteArray())
-        : fixture(className, calls)
-        , panel(krCustomViewFactory::create(fixture.scene.findClass(className), &fixture.window, &fixture.editor))
+    explicit Opened(const char* className, const QByteArray& calls = QByteArray()) : tstPanelFixture(className, calls)
     {
-        panel->resize(900, 600);
-        panel->update(fixture.object, nullptr);
-    }
-    QWidget* form() const { return panel->viewport()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly); }
-    template <class W = QWidget>
-    W* widget(const char* name) const
-    {
-        return form()->findChild<W*>(QLatin1String(name));
+        view->resize(900, 600);
+        refresh();
     }
     QString text(const char* name) const { return widget(name)->property("text").toString(); }
-
-    tstSceneFixture fixture;
-    std::unique_ptr<tsCustomView> panel;
 };
 
 // The width a caption's text may take: a check box's less its indicator and
@@ -257,7 +246,7 @@ void tst_i18n::liveSwitch()
     QFETCH(QString, minimum);
     QFETCH(QString, tip);
     Opened o(className, calls);
-    o.panel->show();
+    o.view->show();
     const QString englishTip = o.widget("XOffsetSlider")->toolTip();
     QCOMPARE(o.text("ChannelsLabel"), QStringLiteral("Channels"));
     {

@@ -10,7 +10,7 @@
 #include "tsSingleRef.h"
 #include "tsSlider.h"
 #include "tstGermanLocale.h"
-#include "tstSceneFixture.h"
+#include "tstPanelFixture.h"
 
 #include <QDoubleValidator>
 #include <QLabel>
@@ -39,26 +39,12 @@ QByteArray textOriginClass(const QByteArray& className, bool withTarget = true, 
     return R"({ "name": ")" + className + R"(", "calls": [ )" + calls + " ] }";
 }
 
-struct Panel
+struct Panel : tstPanelFixture
 {
     Panel(const QByteArray& className, const QByteArray& calls = QByteArray(), const QByteArray& classes = QByteArray())
-        : fixture(className.constData(), calls, classes)
-        , view(krCustomViewFactory::create(fixture.object->getClassInfo(), &fixture.window, &fixture.editor))
+        : tstPanelFixture(className.constData(), calls, classes)
     {
-        view->update(fixture.object, nullptr);
-    }
-    template <class W = QWidget>
-    W* widget(const char* name) const
-    {
-        return view->findChild<W*>(QLatin1String(name));
-    }
-    // Picks an entry of the tracked-object selector as the user does.
-    void pick(const QString& objectName)
-    {
-        auto* ref = widget<tsSingleRef>("TrackedObjectRef");
-        const int index = objectName.isEmpty() ? 0 : ref->findText(objectName);
-        ref->setCurrentIndex(index);
-        emit ref->activated(index);
+        refresh();
     }
     const char* getPropertyValue(const char* call, guString& value, int index)
     {
@@ -72,9 +58,6 @@ struct Panel
             return image->setPropertyValue(call, text, index);
         return dynamic_cast<krOverlay2DTextImpl*>(view.get())->setPropertyValue(call, text, index);
     }
-
-    tstSceneFixture fixture;
-    std::unique_ptr<tsCustomView> view;
 };
 
 // Counts the tooltip changes of the widgets it watches.

@@ -7,7 +7,7 @@
 #include "krOverlay2DTextImpl.h"
 #include "krOverlayPointToPointImpl.h"
 #include "tstPanelTables.h"
-#include "tstSceneFixture.h"
+#include "tstPanelFixture.h"
 #include "tsArray.h"
 #include "tsDropList.h"
 #include "tsLabel.h"
@@ -32,18 +32,9 @@ static_assert(std::is_same_v<decltype(&krOverlayPointToPointImpl::displayScreen)
 
 namespace {
 
-struct Opened
+struct Opened : tstPanelFixture
 {
-    explicit Opened(const tstPanel& p, const QByteArray& calls = QByteArray())
-        : fixture(p.className, calls)
-        , panel(krCustomViewFactory::create(fixture.object->getClassInfo(), &fixture.window, &fixture.editor))
-    {
-    }
-    QWidget* form() const { return panel->viewport()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly); }
-    QWidget* widget(const char* name) const { return panel->findChild<QWidget*>(QLatin1String(name)); }
-
-    tstSceneFixture fixture;
-    std::unique_ptr<tsCustomView> panel;
+    explicit Opened(const tstPanel& p, const QByteArray& calls = QByteArray()) : tstPanelFixture(p.className, calls) {}
 };
 
 const tstPanel& panelFor(const QByteArray& className)
@@ -99,7 +90,7 @@ void tst_panels::widgetList()
     QFETCH(QByteArray, className);
     const tstPanel& expected = panelFor(className);
     Opened o(expected);
-    const tsWidgetList& list = o.panel->getWidgetList();
+    const tsWidgetList& list = o.view->getWidgetList();
     QCOMPARE(list.count(), expected.bindings.size());
     for (int i = 0; i < list.count(); ++i) {
         const tstBound& b = expected.bindings[i];
@@ -127,15 +118,15 @@ void tst_panels::tabOrder()
     QFETCH(QByteArray, className);
     const tstPanel& expected = panelFor(className);
     Opened o(expected);
-    o.panel->update(o.fixture.object, nullptr);
-    o.panel->resize(900, 600);
-    o.panel->show();
-    QApplication::setActiveWindow(o.panel.get());
-    QVERIFY(QTest::qWaitForWindowActive(o.panel.get()));
+    o.view->update(o.fixture.object, nullptr);
+    o.view->resize(900, 600);
+    o.view->show();
+    QApplication::setActiveWindow(o.view.get());
+    QVERIFY(QTest::qWaitForWindowActive(o.view.get()));
 
-    QCOMPARE(o.panel->getTabOrder().size(), expected.tabStops.size());
+    QCOMPARE(o.view->getTabOrder().size(), expected.tabStops.size());
     for (int i = 0; i < expected.tabStops.size(); ++i)
-        QCOMPARE(o.panel->getTabOrder()[i], o.widget(expected.tabStops[i]));
+        QCOMPARE(o.view->getTabOrder()[i], o.widget(expected.tabStops[i]));
 
     o.widget(expected.tabStops.first())->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < expected.tabStops.size(); ++i) {
@@ -156,10 +147,10 @@ void tst_panels::form()
     QCOMPARE(form->objectName(), QLatin1String(expected.formClass));
     QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(form->findChild<QFrame*>(QStringLiteral("MainFrame"))->size(), expected.designSize);
-    QCOMPARE(o.panel->getDesignSize(), expected.designSize);
+    QCOMPARE(o.view->getDesignSize(), expected.designSize);
     // The contents hold the main frame and its 10-pixel margin on each side.
-    QCOMPARE(o.panel->contentsWidth(), expected.designSize.width() + 20);
-    QCOMPARE(o.panel->contentsHeight(), expected.designSize.height() + 20);
+    QCOMPARE(o.view->contentsWidth(), expected.designSize.width() + 20);
+    QCOMPARE(o.view->contentsHeight(), expected.designSize.height() + 20);
     QCOMPARE(form->pos(), QPoint(0, 0));
 
     // A form made on its own: its initial size, and its class name when it gets no name.
@@ -205,30 +196,30 @@ void tst_panels::resizeRule()
     const QSize design = expected.designSize;
     const QSize margins(20, 20);
     // The frame's own border adds to the panel's outer size.
-    const QSize frame = o.panel->size() - o.panel->contentsRect().size();
-    o.panel->resize(design + extra + frame);
-    o.panel->show();
-    QVERIFY(QTest::qWaitForWindowExposed(o.panel.get()));
+    const QSize frame = o.view->size() - o.view->contentsRect().size();
+    o.view->resize(design + extra + frame);
+    o.view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(o.view.get()));
 
     QWidget* form = o.form();
     QWidget* mainFrame = form->findChild<QWidget*>(QStringLiteral("MainFrame"));
-    QWidget* viewport = o.panel->viewport();
+    QWidget* viewport = o.view->viewport();
     QVERIFY(form->isVisible());
     QTRY_COMPARE(form->size(), viewport->size().expandedTo(design + margins));
     const QSize port = viewport->size();
-    QCOMPARE(port, o.panel->viewportSize(o.panel->contentsWidth(), o.panel->contentsHeight()));
+    QCOMPARE(port, o.view->viewportSize(o.view->contentsWidth(), o.view->contentsHeight()));
     QCOMPARE(mainFrame->size(), (port - margins).expandedTo(design));
     QCOMPARE(mainFrame->pos(), QPoint(10, 10));
-    QCOMPARE(QSize(o.panel->contentsWidth(), o.panel->contentsHeight()), design + margins);
-    QCOMPARE(o.panel->horizontalScrollBar()->isVisible(), port.width() < design.width() + 20);
-    QCOMPARE(o.panel->verticalScrollBar()->isVisible(), port.height() < design.height() + 20);
+    QCOMPARE(QSize(o.view->contentsWidth(), o.view->contentsHeight()), design + margins);
+    QCOMPARE(o.view->horizontalScrollBar()->isVisible(), port.width() < design.width() + 20);
+    QCOMPARE(o.view->verticalScrollBar()->isVisible(), port.height() < design.height() + 20);
     if (extra.width() > 20 && extra.height() > 20) {
         QCOMPARE(form->size(), port);
         QCOMPARE(mainFrame->size(), port - margins);
     }
 
-    o.panel->horizontalScrollBar()->setValue(o.panel->horizontalScrollBar()->maximum());
-    o.panel->verticalScrollBar()->setValue(o.panel->verticalScrollBar()->maximum());
+    o.view->horizontalScrollBar()->setValue(o.view->horizontalScrollBar()->maximum());
+    o.view->verticalScrollBar()->setValue(o.view->verticalScrollBar()->maximum());
     const QPoint bottomRight = mainFrame->mapTo(viewport, mainFrame->rect().bottomRight());
     QVERIFY2(viewport->rect().contains(bottomRight),
              qPrintable(QStringLiteral("(%1, %2) outside %3 x %4")
@@ -268,7 +259,7 @@ void tst_panels::fontTable()
         QCOMPARE(fonts->itemData(i).toString(),
                  QStringLiteral("FONT_TYPE_") + texts[i].toUpper().replace(QLatin1Char(' '), QLatin1Char('_')));
     }
-    o.panel->update(o.fixture.object, nullptr);
+    o.view->update(o.fixture.object, nullptr);
     fonts->setCurrentIndex(2);
     emit fonts->activated(2);
     QCOMPARE(o.fixture.text("setFontType"), QByteArray("FONT_TYPE_ARIAL_NARROW"));
@@ -336,7 +327,7 @@ void tst_panels::referencesListTheirClass()
 {
     QFETCH(QByteArray, className);
     Opened o(panelFor(className));
-    o.panel->update(o.fixture.object, nullptr);
+    o.view->update(o.fixture.object, nullptr);
     const QList<tsSingleRef*> selectors = o.form()->findChildren<tsSingleRef*>();
     QVERIFY(!selectors.isEmpty());
     for (tsSingleRef* ref : selectors) {
@@ -359,7 +350,7 @@ void tst_panels::referencesListTheirClass()
 void tst_panels::editsReachTheObject()
 {
     Opened o(panelFor("OverlayPointToPoint"), R"(["setEnable", "true"])");
-    o.panel->update(o.fixture.object, nullptr);
+    o.view->update(o.fixture.object, nullptr);
     QSignalSpy spy(&o.fixture.editor, &tsToolBasedEditor::valueChanged);
     auto* enable = qobject_cast<QCheckBox*>(o.widget("EnabledCheckBox"));
     QVERIFY(enable->isChecked());
@@ -382,7 +373,7 @@ void tst_panels::channelListedTwiceUntickedOnce()
     Opened o(panelFor("Overlay2DText"), R"(["addChannel", "Channel::Main"], ["addChannel", "Channel::Replay"],
                                            ["addChannel", "Channel::Main"])");
     QVERIFY(o.fixture.loaded);
-    o.panel->update(o.fixture.object, nullptr);
+    o.view->update(o.fixture.object, nullptr);
     auto* channels = qobject_cast<tsRefListBox*>(o.widget("ChannelsRefs"));
     QCOMPARE(channels->item(0)->checkState(), Qt::Checked);
     QSignalSpy spy(&o.fixture.editor, &tsToolBasedEditor::objectChanged);

@@ -4,7 +4,7 @@
 // the panel shows them, the modified state follows the stack; object
 // operations (add, duplicate, rename, remove) and their undo.
 #include "krCustomViewFactory.h"
-#include "tstSceneFixture.h"
+#include "tstPanelFixture.h"
 #include "tsArray.h"
 #include "tsRefListBox.h"
 #include "tsSceneEdit.h"
@@ -21,25 +21,15 @@
 namespace {
 
 // A panel of the module on the fixture's subject, shown.
-struct Panel
+struct Panel : tstPanelFixture
 {
-    explicit Panel(const char* className, const QByteArray& calls = QByteArray())
-        : fixture(className, calls)
-        , view(krCustomViewFactory::create(fixture.object->getClassInfo(), &fixture.window, &fixture.editor))
+    explicit Panel(const char* className, const QByteArray& calls = QByteArray()) : tstPanelFixture(className, calls)
     {
         view->resize(700, 500);
-        view->update(fixture.object, nullptr);
+        refresh();
         view->show();
     }
-    template <class W = QWidget>
-    W* widget(const char* name) const
-    {
-        return view->findChild<W*>(QLatin1String(name));
-    }
     QUndoStack* stack() const { return fixture.editor.undoStack(); }
-
-    tstSceneFixture fixture;
-    std::unique_ptr<tsCustomView> view;
 };
 
 void typeInto(QLineEdit* box, const QString& text)
