@@ -6,7 +6,7 @@
 // a user would: typing, clicking, sliding, picking, ticking, editing rows
 // and colours, with host refreshes between. Nothing may crash, and the scene
 // must still save and load back as it was saved.
-#include "fuzzInput.h"
+#include "fuzzText.h"
 #include "fuzzWidgets.h"
 #include "krCustomViewFactory.h"
 #include "tessoraWindow.h"
@@ -60,7 +60,7 @@ const char* const types[] = { "int", "float", "double", "vec3f", "vec3d", "bool"
 const char* const argNames[] = { "x", "y", "z" };
 
 // Texts that a value of the type reads, so that most fuzzed objects load.
-QString plausibleText(const QString& type, fuzzInput& in)
+QString plausibleText(const QString& type, FuzzedDataProvider& in)
 {
     static const QHash<QString, QStringList> texts = {
         { "int", { "0", "7", "-3", "100" } },
@@ -75,25 +75,25 @@ QString plausibleText(const QString& type, fuzzInput& in)
         { "ref", { "", "Transform::Camera", "Transform::Ball", "Channel::Main", "Channel::Replay" } },
         { "file", { "", "a.png", "images/b.png" } },
     };
-    if (in.byte() % 8 == 0)
-        return QString::fromLatin1(in.text());
+    if (in.ConsumeIntegral<uint8_t>() % 8 == 0)
+        return QString::fromLatin1(fuzzText(in));
     const QStringList& choices = texts[type];
-    return choices[in.byte() % choices.size()];
+    return choices[in.ConsumeIntegral<uint8_t>() % choices.size()];
 }
 
-QJsonObject fuzzedArg(fuzzInput& in)
+QJsonObject fuzzedArg(FuzzedDataProvider& in)
 {
     QJsonObject arg;
-    const QString type = QString::fromLatin1(types[in.byte() % std::size(types)]);
+    const QString type = QString::fromLatin1(types[in.ConsumeIntegral<uint8_t>() % std::size(types)]);
     arg.insert(QStringLiteral("type"), type);
-    const uint8_t name = in.byte() % 4;
+    const uint8_t name = in.ConsumeIntegral<uint8_t>() % 4;
     if (name < 3)
         arg.insert(QStringLiteral("name"), QString::fromLatin1(argNames[name]));
     if (type == QLatin1String("ref"))
-        arg.insert(QStringLiteral("class"), in.byte() % 2 ? QStringLiteral("Transform") : QStringLiteral("Channel"));
+        arg.insert(QStringLiteral("class"), in.ConsumeIntegral<uint8_t>() % 2 ? QStringLiteral("Transform") : QStringLiteral("Channel"));
     if (type == QLatin1String("enum"))
         arg.insert(QStringLiteral("values"), QJsonArray({ "FONT_TYPE_ARIAL", "FONT_TYPE_SYSTEM", "A" }));
-    const uint8_t bounds = in.byte();
+    const uint8_t bounds = in.ConsumeIntegral<uint8_t>();
     if (bounds & 1)
         arg.insert(QStringLiteral("min"), plausibleText(type, in));
     if (bounds & 2)
@@ -104,14 +104,14 @@ QJsonObject fuzzedArg(fuzzInput& in)
 }
 
 // The overlay's class with each bound call fuzzed, and the subject's calls.
-QByteArray fuzzedScene(const PanelClass& panel, fuzzInput& in)
+QByteArray fuzzedScene(const PanelClass& panel, FuzzedDataProvider& in)
 {
     QJsonArray classes;
     QJsonArray calls;
-    const bool ownClass = in.byte() % 4 != 0;
+    const bool ownClass = in.ConsumeIntegral<uint8_t>() % 4 != 0;
     QJsonArray classCalls;
     for (const char* call : panel.calls) {
-        const uint8_t shape = in.byte();
+        const uint8_t shape = in.ConsumeIntegral<uint8_t>();
         if (ownClass) {
             if (shape % 8 == 0)
                 continue; // the class lacks the call
@@ -120,7 +120,7 @@ QByteArray fuzzedScene(const PanelClass& panel, fuzzInput& in)
             if (repeat)
                 c.insert(QStringLiteral("repeat"), true);
             QJsonArray args;
-            for (int a = in.byte() % 4; a > 0; --a)
+            for (int a = in.ConsumeIntegral<uint8_t>() % 4; a > 0; --a)
                 args.append(fuzzedArg(in));
             c.insert(QStringLiteral("args"), args);
             classCalls.append(c);
@@ -137,8 +137,8 @@ QByteArray fuzzedScene(const PanelClass& panel, fuzzInput& in)
     if (!probe.loadJson(QJsonDocument(classOnly).toJson(QJsonDocument::Compact), &error))
         return QByteArray();
     const tsClassInfo* cls = probe.findClass(panel.name);
-    for (int n = in.byte() % 6; n > 0 && cls && !cls->getCalls().empty(); --n) {
-        const tsClassInfo::Call& call = cls->getCalls()[in.byte() % cls->getCalls().size()];
+    for (int n = in.ConsumeIntegral<uint8_t>() % 6; n > 0 && cls && !cls->getCalls().empty(); --n) {
+        const tsClassInfo::Call& call = cls->getCalls()[in.ConsumeIntegral<uint8_t>() % cls->getCalls().size()];
         QJsonArray entry{ QString::fromLatin1(call.name) };
         for (const tsPropValSchema& schema : call.args)
             entry.append(plausibleText(QLatin1String(tsPropValSchema::valueTypeName(schema.getValueType())), in));
@@ -160,17 +160,17 @@ void sendFocus(QWidget* w, QEvent::Type type)
     QCoreApplication::sendEvent(w, &event);
 }
 
-void typeInto(QLineEdit* edit, fuzzInput& in)
+void typeInto(QLineEdit* edit, FuzzedDataProvider& in)
 {
     sendFocus(edit, QEvent::FocusIn);
-    switch (in.byte() % 4) {
-    case 0: edit->setText(QString::fromLatin1(in.text())); break;
+    switch (in.ConsumeIntegral<uint8_t>() % 4) {
+    case 0: edit->setText(QString::fromLatin1(fuzzText(in))); break;
     case 1:
-        for (char c : in.text())
+        for (char c : fuzzText(in))
             edit->insert(QString(QLatin1Char(c)));
         break;
     case 2:
-        for (int n = in.byte() % 4; n > 0; --n)
+        for (int n = in.ConsumeIntegral<uint8_t>() % 4; n > 0; --n)
             edit->backspace();
         break;
     default:
@@ -178,14 +178,14 @@ void typeInto(QLineEdit* edit, fuzzInput& in)
         edit->del();
         break;
     }
-    if (in.byte() % 2)
+    if (in.ConsumeIntegral<uint8_t>() % 2)
         emit edit->returnPressed();
     emit edit->editingFinished();
     sendFocus(edit, QEvent::FocusOut);
 }
 
 // One edit of the kind the widget takes.
-void drive(tsCustomWidget* bound, fuzzInput& in)
+void drive(tsCustomWidget* bound, FuzzedDataProvider& in)
 {
     QWidget* w = bound->getWidget();
     if (!w->isEnabled())
@@ -195,34 +195,34 @@ void drive(tsCustomWidget* bound, fuzzInput& in)
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
         check->click();
     } else if (auto* slider = qobject_cast<QSlider*>(w)) {
-        const uint8_t how = in.byte();
+        const uint8_t how = in.ConsumeIntegral<uint8_t>();
         if (how % 2)
             slider->triggerAction(QAbstractSlider::SliderAction(1 + how / 2 % 7));
         else
-            slider->setValue(slider->minimum() + int(in.byte()) - 10);
+            slider->setValue(slider->minimum() + int(in.ConsumeIntegral<uint8_t>()) - 10);
     } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
-        spin->stepBy(int(in.byte() % 9) - 4);
+        spin->stepBy(int(in.ConsumeIntegral<uint8_t>() % 9) - 4);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (combo->count() > 0) {
-            const int index = in.byte() % combo->count();
+            const int index = in.ConsumeIntegral<uint8_t>() % combo->count();
             combo->setCurrentIndex(index);
             emit combo->activated(index);
         }
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         if (list->count() > 0) {
-            QListWidgetItem* item = list->item(in.byte() % list->count());
+            QListWidgetItem* item = list->item(in.ConsumeIntegral<uint8_t>() % list->count());
             item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         }
     } else if (auto* array = qobject_cast<tsArray*>(w)) {
-        const uint8_t how = in.byte() % 3;
+        const uint8_t how = in.ConsumeIntegral<uint8_t>() % 3;
         if (how == 0 || array->rowCount() == 0)
             array->addRow();
         else if (how == 1)
-            array->removeRow(in.byte() % array->rowCount());
+            array->removeRow(in.ConsumeIntegral<uint8_t>() % array->rowCount());
         else if (array->columnCount() > 0)
-            array->setCell(in.byte() % array->rowCount(), in.byte() % array->columnCount(), in.text());
+            array->setCell(in.ConsumeIntegral<uint8_t>() % array->rowCount(), in.ConsumeIntegral<uint8_t>() % array->columnCount(), fuzzText(in));
     } else if (auto* color = qobject_cast<tsColorSelect*>(w)) {
-        color->setColor(QColor(in.byte(), in.byte(), in.byte()));
+        color->setColor(QColor(in.ConsumeIntegral<uint8_t>(), in.ConsumeIntegral<uint8_t>(), in.ConsumeIntegral<uint8_t>()));
     }
 }
 
@@ -241,8 +241,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzInput in(data, size);
-    const PanelClass& panelClass = panelClasses[in.byte() % std::size(panelClasses)];
+    FuzzedDataProvider in(data, size);
+    const PanelClass& panelClass = panelClasses[in.ConsumeIntegral<uint8_t>() % std::size(panelClasses)];
     const QByteArray json = fuzzedScene(panelClass, in);
     tsScene scene;
     QString error;
@@ -256,9 +256,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail("no panel for an overlay class", json);
     panel->update(subject, nullptr);
     const tsWidgetList& widgets = panel->getWidgetList();
-    for (int step = 0; step < 64 && !in.atEnd(); ++step) {
-        drive(widgets.at(in.byte() % widgets.count()), in);
-        if (in.byte() % 4 == 0)
+    for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
+        drive(widgets.at(in.ConsumeIntegral<uint8_t>() % widgets.count()), in);
+        if (in.ConsumeIntegral<uint8_t>() % 4 == 0)
             panel->update(nullptr, nullptr);
     }
 
