@@ -171,6 +171,11 @@ void EditorWindow::retranslate()
     if (languageMenu)
         languageMenu->setTitle(tr("&Language"));
     calls->setHorizontalHeaderLabels({ tr("Call"), tr("Values") });
+    // What a screen reader announces for the two lists beside the panel.
+    objects->setAccessibleName(tr("Objects"));
+    objects->setAccessibleDescription(tr("The objects of the scene; the selected one is shown in the panel"));
+    calls->setAccessibleName(tr("Calls"));
+    calls->setAccessibleDescription(tr("The calls of the selected object and their values"));
     updateNoPanelText();
     if (currentEditor) {
         updateUndoActions();

@@ -2,6 +2,9 @@
 // What a screen reader reads of a panel: every editable widget has a name of
 // its own, in English and in German, and a description that follows its
 // tooltip as the range changes.
+#include "EditorLanguage.h"
+#include "EditorWindow.h"
+#include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
 #include "tsLabel.h"
 #include "tsSingleRef.h"
@@ -11,6 +14,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLibrary>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QSet>
 #include <QTranslator>
@@ -48,6 +53,7 @@ private slots:
     void originDescriptionFollowsTheTrackedObject_data();
     void originDescriptionFollowsTheTrackedObject();
     void descriptionOfAnErrorTip();
+    void editorListsHaveNames();
 
 private:
     QTranslator german;
@@ -144,6 +150,23 @@ void tst_accessibility::descriptionOfAnErrorTip()
     QCOMPARE(x->palette().color(QPalette::Text), QColor(Qt::red));
     const QString description = accessible(x, QAccessible::Description);
     QVERIFY2(description.startsWith(QLatin1String("This value is out of range.")), qPrintable(description));
+}
+
+void tst_accessibility::editorListsHaveNames()
+{
+    ModuleLoader module;
+    QString error;
+    QVERIFY2(module.load(QStringLiteral(KROVERLAY_MODULE_PATH), &error), qPrintable(error));
+    EditorLanguage languages;
+    EditorWindow window(module);
+    QCOMPARE(accessible(window.objectList(), QAccessible::Name), QStringLiteral("Objects"));
+    QCOMPARE(accessible(window.callTable(), QAccessible::Name), QStringLiteral("Calls"));
+    QVERIFY(!accessible(window.objectList(), QAccessible::Description).isEmpty());
+    QVERIFY2(languages.select(QStringLiteral("de"), &error), qPrintable(error));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(accessible(window.objectList(), QAccessible::Name), QStringLiteral("Objekte"));
+    QCOMPARE(accessible(window.callTable(), QAccessible::Name), QStringLiteral("Aufrufe"));
+    QVERIFY2(languages.select(QStringLiteral("en"), &error), qPrintable(error));
 }
 
 QTEST_MAIN(tst_accessibility)

@@ -85,12 +85,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-20"/>
         <source>Call</source>
         <translation>Aufruf</translation>
     </message>
@@ -98,6 +98,26 @@
         <location line="+0"/>
         <source>Values</source>
         <translation>Werte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The objects of the scene; the selected one is shown in the panel</source>
+        <translation>Die Objekte der Szene; das gewählte zeigt das Fenster daneben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls</source>
+        <translation>Aufrufe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The calls of the selected object and their values</source>
+        <translation>Die Aufrufe des gewählten Objekts und ihre Werte</translation>
     </message>
     <message>
         <location line="+10"/>

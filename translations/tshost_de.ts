@@ -5,7 +5,7 @@
     <name>tsArray</name>
     <message>
         <location filename="../host/tsArray.cpp" line="+98"/>
-        <location line="+184"/>
+        <location line="+186"/>
         <source>Choose a file</source>
         <translation>Datei wählen</translation>
     </message>
