@@ -233,7 +233,10 @@ bool tsScene::loadFile(const QString& path, QString* error)
             *error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;
     }
-    return loadJson(file.readAll(), error, path);
+    if (!loadJson(file.readAll(), error, path))
+        return false;
+    filePath = path;
+    return true;
 }
 
 bool tsScene::loadJson(const QByteArray& json, QString* error, const QString& source)

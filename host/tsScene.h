@@ -30,6 +30,10 @@ public:
     // Writes through a temporary file: a failed save leaves the old file whole.
     bool saveFile(const QString& path, QString* error) const;
     QByteArray toJson() const;
+    // The file the scene was loaded from or last saved as (empty for a new
+    // scene): relative file names in its values are relative to its folder.
+    const QString& getFilePath() const { return filePath; }
+    void setFilePath(const QString& path) { filePath = path; }
 
     tsObject* findObject(const char* name) const;
     tsClassInfo* findClass(const char* name) const;
@@ -50,4 +54,5 @@ private:
     std::vector<std::unique_ptr<tsClassInfo>> classes;
     std::vector<QByteArray> fileClassNames;
     std::vector<std::unique_ptr<tsObject>> objects;
+    QString filePath;
 };
