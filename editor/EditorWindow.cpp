@@ -4,9 +4,11 @@
 #include "ModuleLoader.h"
 #include "tsClassInfo.h"
 #include "tsCustomView.h"
+#include "tsGenericView.h"
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsScene.h"
+#include "tsTabStops.h"
 #include "tsToolBasedEditor.h"
 
 #include <QCloseEvent>
@@ -42,6 +44,8 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     calls->horizontalHeader()->setStretchLastSection(true);
     calls->verticalHeader()->hide();
     calls->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The table shows, it takes no edits: Tab leaves it rather than walking its cells.
+    calls->setTabKeyNavigation(false);
     noPanel->setAlignment(Qt::AlignCenter);
 
     auto* panelHolder = new QWidget;
@@ -124,12 +128,20 @@ void EditorWindow::select(int row)
     showPanel(currentScene->getObject(row));
 }
 
+tsCustomView* EditorWindow::panel() const
+{
+    return qobject_cast<tsGenericView*>(currentPanel) ? nullptr : currentPanel.data();
+}
+
 void EditorWindow::showPanel(tsObject* object)
 {
     delete currentPanel;
     shownObject = object;
     if (object) {
         currentPanel = module.create(object->getClassInfo(), this, currentEditor.get());
+        // A class without a custom view gets the host's generic one.
+        if (!currentPanel)
+            currentPanel = new tsGenericView(object->getClassInfo(), this, currentEditor.get());
     }
     noPanel->setVisible(!currentPanel);
     noPanel->setText(object ? tr("No custom view for this class") : QString());
@@ -138,6 +150,22 @@ void EditorWindow::showPanel(tsObject* object)
         currentPanel->update(object, nullptr);
     }
     refreshCalls();
+}
+
+bool EditorWindow::focusNextPrevChild(bool next)
+{
+    // Tab goes from the object list into the view on show, through the
+    // view's own tab order first and then its other widgets, and on to the
+    // call table; the focus chain alone would visit the table first.
+    QList<QWidget*> stops{ objects };
+    if (currentPanel)
+        stops += tsTabStops::of(*currentPanel);
+    stops.append(calls);
+    if (QWidget* to = tsTabStops::next(stops, focusWidget(), next)) {
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return tessoraWindow::focusNextPrevChild(next);
 }
 
 void EditorWindow::refreshCalls()

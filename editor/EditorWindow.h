@@ -34,8 +34,10 @@ public:
 
     tsScene* scene() const { return currentScene.get(); }
     tsToolBasedEditor* editor() const { return currentEditor.get(); }
-    // The panel on show, or null for a class without one.
-    tsCustomView* panel() const { return currentPanel; }
+    // The module's panel on show, or null for a class without one.
+    tsCustomView* panel() const;
+    // The view on show: the module's panel, else the host's generic view.
+    tsCustomView* view() const { return currentPanel; }
     QListWidget* objectList() const { return objects; }
     QTableWidget* callTable() const { return calls; }
     // Selects the object and shows its panel.
@@ -43,6 +45,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void open();
