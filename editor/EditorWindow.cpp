@@ -6,6 +6,7 @@
 #include "tsCustomView.h"
 #include "tsGenericView.h"
 #include "tsObject.h"
+#include "tsOutOfRange.h"
 #include "tsProperty.h"
 #include "tsScene.h"
 #include "tsTabStops.h"
@@ -83,7 +84,25 @@ bool EditorWindow::openScene(const QString& path, QString* error)
     if (!scene->loadFile(path, error))
         return false;
     install(std::move(scene), path);
+    reportOutOfRange();
     return true;
+}
+
+void EditorWindow::reportOutOfRange()
+{
+    const std::vector<tsOutOfRange::Entry> entries = tsOutOfRange::list(*currentScene);
+    if (entries.empty())
+        return;
+    // Said once, without stopping the user: the values stay as they are.
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Values out of range"),
+                                tr("These values lie outside their valid range. They are kept as they are until you "
+                                   "edit them."),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("OutOfRangeReport"));
+    box->setInformativeText(tsOutOfRange::describe(entries));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 bool EditorWindow::saveScene(const QString& path, QString* error)
@@ -91,6 +110,7 @@ bool EditorWindow::saveScene(const QString& path, QString* error)
     if (!currentScene->saveFile(path, error))
         return false;
     fileName = path;
+    currentScene->setFilePath(path);
     currentEditor->setModified(false);
     updateTitle();
     return true;

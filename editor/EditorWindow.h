@@ -55,6 +55,7 @@ private:
     bool maySkipChanges();
     void install(std::unique_ptr<tsScene> scene, const QString& path);
     void showPanel(tsObject* object);
+    void reportOutOfRange();
     void refreshCalls();
     void updateTitle();
 

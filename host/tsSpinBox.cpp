@@ -22,12 +22,15 @@ tsSpinBox::tsSpinBox(QSpinBox* spinBox, const char* cls, const char* call, const
     if (spinBox)
         setSingleStep(spinBox->singleStep());
     setFocusPolicy(Qt::StrongFocus);
+    // Typed numbers are written when editing finishes, as in the edit box:
+    // "600" passes through "6" and "60" on its way.
+    setKeyboardTracking(false);
     setApiProperties(cls, call, arg);
     tipWidget = this;
     replacePlaceholder(this, spinBox);
     connect(this, &QSpinBox::valueChanged, this, &tsSpinBox::typed);
-    // The box's own textChanged comes only with accepted values; the typing
-    // that is refused shows on its line edit.
+    // The box's own signals come only with accepted values; typing shows on
+    // its line edit.
     connect(lineEdit(), &QLineEdit::textChanged, this, &tsSpinBox::check);
     // Text left red (not written) gives way to the stored value.
     connect(this, &QSpinBox::editingFinished, this, &tsSpinBox::showValue);
@@ -96,8 +99,12 @@ QAbstractSpinBox::StepEnabled tsSpinBox::stepEnabled() const
 
 void tsSpinBox::typed(int value)
 {
-    if (value >= low && value <= high)
+    if (!propVal)
+        return;
+    const bool inside = value >= low && value <= high;
+    if (inside)
         writeValue(tsNumberText::formatInt(value));
+    showFit(range(), inside ? tsValueRange::Fits : tsValueRange::OutOfRange);
 }
 
 void tsSpinBox::check(const QString& text)
