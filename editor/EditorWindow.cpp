@@ -40,6 +40,9 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 
     objects->setObjectName(QStringLiteral("ObjectList"));
+    // An item view draws no focus of its own: its frame shows where Tab is.
+    objects->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid palette(mid); }"
+                                          "QListWidget:focus { border: 1px solid palette(highlight); }"));
     calls->setObjectName(QStringLiteral("CallTable"));
     calls->setHorizontalHeaderLabels({ tr("Call"), tr("Values") });
     calls->horizontalHeader()->setStretchLastSection(true);

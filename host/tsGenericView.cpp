@@ -49,7 +49,8 @@ tsGenericView::tsGenericView(const tsClassInfo* classInfo, tessoraWindow* window
         if (w->focusPolicy() & Qt::TabFocus)
             addToTabOrder(w);
     }
-    designSize = contents->sizeHint();
+    // The narrowest the rows can be, at their natural height.
+    designSize = QSize(contents->minimumSizeHint().width(), contents->sizeHint().height());
     addChild(contents, 0, 0);
     fitContents();
 }
@@ -58,12 +59,12 @@ void tsGenericView::addCallRow(QGridLayout* grid, int row, const tsClassInfo::Ca
 {
     auto* caption = bind(new tsLabel(nullptr, className, call.name, nullptr));
     caption->setText(QString::fromUtf8(call.name));
-    grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignTop);
-
     if (call.repeat) {
+        grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(repeatedCallEditor(call), row, 1);
         return;
     }
+    grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
     auto* values = new QHBoxLayout;
     for (size_t i = 0; i < call.args.size(); ++i) {
         const tsPropValSchema& schema = call.args[i];
@@ -187,7 +188,6 @@ void tsGenericView::fitContents()
 {
     // As wide as the view, never narrower than the rows need; as tall as
     // the rows need, never shorter than the view.
-    const QSize needed = contents->minimumSizeHint().expandedTo(designSize);
-    const QSize port = viewportSize(needed.width(), needed.height());
-    contents->resize(qMax(needed.width(), port.width()), qMax(needed.height(), port.height()));
+    const QSize port = viewportSize(designSize.width(), designSize.height());
+    contents->resize(qMax(designSize.width(), port.width()), qMax(designSize.height(), port.height()));
 }
