@@ -531,7 +531,7 @@ void tst_boundwidgets::editBoxEditsOneComponent()
 {
     tstSceneFixture f("Transform");
     tstView view(f);
-    auto* y = view.bind(new tsEditBox(nullptr, "Transform", "setPosition", nullptr, nullptr));
+    auto* y = view.bind(new tsEditBox(new QLineEdit(view.form), "Transform", "setPosition", nullptr, nullptr));
     y->setComponent(1);
     view.update(f.object, nullptr);
     QCOMPARE(y->text(), QStringLiteral("0"));
