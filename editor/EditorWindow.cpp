@@ -5,10 +5,13 @@
 #include "ModuleLoader.h"
 #include "tsClassInfo.h"
 #include "tsCustomView.h"
+#include "tsGenericView.h"
 #include "tsObject.h"
+#include "tsOutOfRange.h"
 #include "tsProperty.h"
 #include "tsScene.h"
 #include "tsSceneEdit.h"
+#include "tsTabStops.h"
 #include "tsToolBasedEditor.h"
 #include "tsUndoCommand.h"
 
@@ -59,10 +62,15 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     , rightSplitter(new QSplitter(Qt::Vertical))
 {
     objects->setObjectName(QStringLiteral("ObjectList"));
+    // An item view draws no focus of its own: its frame shows where Tab is.
+    objects->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid palette(mid); }"
+                                          "QListWidget:focus { border: 1px solid palette(highlight); }"));
     calls->setObjectName(QStringLiteral("CallTable"));
     calls->horizontalHeader()->setStretchLastSection(true);
     calls->verticalHeader()->hide();
     calls->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The table shows, it takes no edits: Tab leaves it rather than walking its cells.
+    calls->setTabKeyNavigation(false);
     noPanel->setAlignment(Qt::AlignCenter);
 
     auto* panelHolder = new QWidget;
@@ -223,7 +231,25 @@ bool EditorWindow::openScene(const QString& path, QString* error)
         return false;
     install(std::move(scene), path);
     statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(path)));
+    reportOutOfRange();
     return true;
+}
+
+void EditorWindow::reportOutOfRange()
+{
+    const std::vector<tsOutOfRange::Entry> entries = tsOutOfRange::list(*currentScene);
+    if (entries.empty())
+        return;
+    // Said once, without stopping the user: the values stay as they are.
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Values out of range"),
+                                tr("These values lie outside their valid range. They are kept as they are until you "
+                                   "edit them."),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("OutOfRangeReport"));
+    box->setInformativeText(tsOutOfRange::describe(entries));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 bool EditorWindow::saveScene(const QString& path, QString* error)
@@ -236,6 +262,7 @@ bool EditorWindow::saveScene(const QString& path, QString* error)
         return false;
     }
     fileName = path;
+    currentScene->setFilePath(path);
     currentEditor->setModified(false);
     updateTitle();
     addRecentFile(path);
@@ -343,12 +370,20 @@ void EditorWindow::select(int row)
     showView(currentScene->getObject(row));
 }
 
+tsCustomView* EditorWindow::panel() const
+{
+    return qobject_cast<tsGenericView*>(currentPanel) ? nullptr : currentPanel.data();
+}
+
 void EditorWindow::showView(tsObject* object)
 {
     delete currentPanel;
     shownObject = object;
     if (object) {
         currentPanel = module.create(object->getClassInfo(), this, currentEditor.get());
+        // A class without a custom view gets the host's generic one.
+        if (!currentPanel)
+            currentPanel = new tsGenericView(object->getClassInfo(), this, currentEditor.get());
     }
     noPanel->setVisible(!currentPanel);
     updateNoPanelText();
@@ -395,6 +430,22 @@ void EditorWindow::refreshObjectList()
 tsObject* EditorWindow::selectedObject() const
 {
     return currentScene && currentScene->indexOfObject(shownObject) >= 0 ? shownObject : nullptr;
+}
+
+bool EditorWindow::focusNextPrevChild(bool next)
+{
+    // Tab goes from the object list into the view on show, through the
+    // view's own tab order first and then its other widgets, and on to the
+    // call table; the focus chain alone would visit the table first.
+    QList<QWidget*> stops{ objects };
+    if (currentPanel)
+        stops += tsTabStops::of(*currentPanel);
+    stops.append(calls);
+    if (QWidget* to = tsTabStops::next(stops, focusWidget(), next)) {
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return tessoraWindow::focusNextPrevChild(next);
 }
 
 void EditorWindow::refreshCalls()

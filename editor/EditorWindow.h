@@ -52,8 +52,10 @@ public:
 
     tsScene* scene() const { return currentScene.get(); }
     tsToolBasedEditor* editor() const { return currentEditor.get(); }
-    // The panel on show, or null for a class without one.
-    tsCustomView* panel() const { return currentPanel; }
+    // The module's panel on show, or null for a class without one.
+    tsCustomView* panel() const;
+    // The view on show: the module's panel, else the host's generic view.
+    tsCustomView* view() const { return currentPanel; }
     QListWidget* objectList() const { return objects; }
     QTableWidget* callTable() const { return calls; }
     // Selects the object and shows its panel.
@@ -66,6 +68,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createMenus();
@@ -104,6 +107,7 @@ private:
     void listObjects();
     // Lists the objects anew after they changed, keeping the one on show.
     void refreshObjectList();
+    void reportOutOfRange();
     void refreshCalls();
     void updateTitle();
     void updateObjectActions();

@@ -2,12 +2,16 @@
 #include "tsArray.h"
 
 #include "tsCustomView.h"
+#include "tsFileChooser.h"
 #include "tsObject.h"
 #include "tsProperty.h"
+#include "tsScene.h"
+#include "tsValueRange.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
-#include <QFileDialog>
+#include <QColor>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,14 +34,30 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::DisplayRole && role != Qt::EditRole)
-            return {};
         const tsProperty* row = array->entry(index.row());
         const tsPropVal* value = row ? row->getPropVal(index.column()) : nullptr;
         if (!value)
             return {};
         guString text;
-        return QString::fromUtf8(value->getValue(text));
+        const QByteArray stored(value->getValue(text));
+        const bool file = array->columnWidgetType(index.column()) == tsArray::FileCell;
+        switch (role) {
+        case Qt::EditRole: return QString::fromUtf8(stored);
+        // A file shows its name; the column's elision keeps its end in view.
+        case Qt::DisplayRole: return file ? QFileInfo(QString::fromUtf8(stored)).fileName() : QString::fromUtf8(stored);
+        case Qt::ToolTipRole: {
+            const tsValueRange range(value->getSchema());
+            if (range.check(value->getVariant()) != tsValueRange::Fits)
+                return range.errorTip(tsValueRange::OutOfRange);
+            return file ? tsFileChooser::toAbsolute(stored, array->sceneFile()) : QVariant();
+        }
+        // A value from a file outside its range is shown as it is, marked.
+        case Qt::ForegroundRole:
+            if (tsValueRange(value->getSchema()).check(value->getVariant()) != tsValueRange::Fits)
+                return QColor(Qt::red);
+            return {};
+        default: return {};
+        }
     }
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
@@ -64,6 +84,12 @@ public:
     // Rows or columns are replaced between these two.
     void beginChange() { beginResetModel(); }
     void endChange() { endResetModel(); }
+    // One row added or removed by the array itself: the view keeps its
+    // current cell and selection on the other rows.
+    void beginInsert(int row) { beginInsertRows({}, row, row); }
+    void endInsert() { endInsertRows(); }
+    void beginRemove(int row) { beginRemoveRows({}, row, row); }
+    void endRemove() { endRemoveRows(); }
     // The same rows with values that may have changed: the view repaints
     // what it shows, whatever the number of rows.
     void valuesChanged()
@@ -127,6 +153,7 @@ tsArray::tsArray(QWidget* parent, const char* name)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setTextElideMode(Qt::ElideMiddle);
     table->installEventFilter(this);
     setFocusPolicy(table->focusPolicy());
     setFocusProxy(table);
@@ -236,20 +263,43 @@ tsProperty* tsArray::entry(int row) const
 bool tsArray::addRow()
 {
     tsObject* o = object();
-    if (!view || !o || !isEnabled() || !o->addProperty(apiCall))
+    const tsClassInfo::Call* call = o ? o->getClassInfo()->findCall(apiCall) : nullptr;
+    if (!view || !call || !call->repeat || !isEnabled() || o != shownObject)
         return false;
+    // After the selected row, else at the end.
+    const int current = table->currentIndex().row();
+    const int row = current >= 0 && current < rows ? current + 1 : rows;
+    model->beginInsert(row);
+    o->addProperty(apiCall, row);
+    rows = o->getNumEntries(apiCall);
+    model->endInsert();
     view->notifyObjectChange(o, this);
-    table->setCurrentIndex(model->index(rowCount() - 1, 0));
+    selectRow(row);
     return true;
 }
 
 bool tsArray::removeRow(int row)
 {
     tsObject* o = object();
-    if (!view || !o || !isEnabled() || row < 0 || row >= rowCount() || !o->removeProperty(entry(row)))
+    if (!view || !o || !isEnabled() || o != shownObject || row < 0 || row >= rowCount() || !entry(row))
         return false;
+    model->beginRemove(row);
+    o->removeProperty(entry(row));
+    rows = o->getNumEntries(apiCall);
+    model->endRemove();
     view->notifyObjectChange(o, this);
+    // The row that took its place, else the one before: a row stays selected.
+    selectRow(qMin(row, rows - 1));
     return true;
+}
+
+void tsArray::selectRow(int row)
+{
+    if (row < 0 || row >= rows)
+        return;
+    const QModelIndex index = model->index(row, qMax(0, table->currentIndex().column()));
+    table->setCurrentIndex(index);
+    table->scrollTo(index);
 }
 
 bool tsArray::setCell(int row, int column, const QByteArray& text)
@@ -257,12 +307,41 @@ bool tsArray::setCell(int row, int column, const QByteArray& text)
     if (!view || row < 0 || row >= rowCount())
         return false;
     tsPropVal* value = entry(row) ? entry(row)->getPropVal(column) : nullptr;
-    if (!value || !value->setValue(text.constData()))
+    // Text out of the value's range is refused like text of another type.
+    if (!value || tsValueRange(value->getSchema()).checkText(text) != tsValueRange::Fits
+        || !value->setValue(text.constData()))
         return false;
     view->notifyValueChange(value, this);
     const QModelIndex index = model->index(row, column);
     emit model->dataChanged(index, index);
     return true;
+}
+
+bool tsArray::resetCell(int row, int column)
+{
+    const tsPropVal* value = entry(row) ? entry(row)->getPropVal(column) : nullptr;
+    if (!value || !isEnabled() || value->getSchema()->isReadOnly())
+        return false;
+    const tsPropValSchema* schema = value->getSchema();
+    const QByteArray text = schema->format(schema->initialValue());
+    guString current;
+    return !text.isNull() && (text == value->getValue(current) || setCell(row, column, text));
+}
+
+QModelIndex tsArray::cellAt(const QPoint& position) const
+{
+    return table->indexAt(table->viewport()->mapFrom(this, position));
+}
+
+bool tsArray::setFileCell(int row, int column, const QString& path)
+{
+    return setCell(row, column, tsFileChooser::toStored(path, sceneFile()));
+}
+
+QString tsArray::sceneFile() const
+{
+    const tsObject* o = object();
+    return o && o->getScene() ? o->getScene()->getFilePath() : QString();
 }
 
 bool tsArray::eventFilter(QObject* watched, QEvent* event)
@@ -280,8 +359,12 @@ bool tsArray::eventFilter(QObject* watched, QEvent* event)
 
 void tsArray::chooseFile(int row, int column)
 {
+    const tsPropVal* value = entry(row) ? entry(row)->getPropVal(column) : nullptr;
+    if (!value)
+        return;
+    guString current;
     QPointer<tsArray> self(this);
-    const QString path = QFileDialog::getOpenFileName(this, tr("Choose a file"));
-    if (self && !path.isEmpty())
-        setCell(row, column, path.toUtf8());
+    const QByteArray chosen = tsFileChooser::choose(this, QByteArray(value->getValue(current)), sceneFile());
+    if (self && !chosen.isNull())
+        setCell(row, column, chosen);
 }

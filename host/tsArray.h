@@ -3,6 +3,7 @@
 
 #include "tsCustomWidget.h"
 
+#include <QModelIndex>
 #include <QString>
 #include <QWidget>
 
@@ -14,9 +15,13 @@ class tsArrayModel;
 class tsObject;
 
 // The entries of a repeated call ("addVertex") as a table: one row per
-// entry, one column per value. Rows are added (Insert, or the + button) with
-// initial values and removed (Delete, or the - button). A model serves the
-// rows, so a long list costs no more widgets than a short one.
+// entry, one column per value. Rows are added after the selected one (Insert,
+// or the + button) with initial values and removed (Delete, or the - button);
+// the new row, or the one that took the removed row's place, is selected. A
+// model serves the rows, so a long list costs no more widgets than a short
+// one. Cells take only text that fits their value's type and range; a file
+// cell shows the file's name, its full path as tooltip, and stores a file
+// inside the scene's folder relative to it.
 class TSHOST_EXPORT tsArray : public QWidget, public tsCustomWidget
 {
     Q_OBJECT
@@ -44,6 +49,13 @@ public:
     bool addRow();
     bool removeRow(int row);
     bool setCell(int row, int column, const QByteArray& text);
+    // A file chosen for a file cell, stored as the file dialog would store it.
+    bool setFileCell(int row, int column, const QString& path);
+    bool resetCell(int row, int column);
+    // The cell under a point of this widget (invalid where there is none).
+    QModelIndex cellAt(const QPoint& position) const;
+    // The file of the shown object's scene (empty when it has none).
+    QString sceneFile() const;
 
     bool isArrayWidget() const override { return true; }
     using QWidget::update;
@@ -65,6 +77,7 @@ private:
     };
 
     void chooseFile(int row, int column);
+    void selectRow(int row);
     tsProperty* entry(int row) const;
 
     std::vector<Column> columns;

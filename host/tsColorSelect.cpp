@@ -5,6 +5,7 @@
 #include "tsPropVal.h"
 
 #include <QColorDialog>
+#include <QPainter>
 #include <QPixmap>
 
 tsColorSelect::tsColorSelect(QWidget* parent, const char* name)
@@ -60,6 +61,12 @@ void tsColorSelect::showColor()
     }
     QPixmap swatch(32, 12);
     swatch.fill(c);
+    // A frame in the text colour, so that a white or pale swatch shows on a
+    // pale button.
+    QPainter painter(&swatch);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    painter.end();
     setIcon(QIcon(swatch));
     setIconSize(swatch.size());
     setText(c.name());

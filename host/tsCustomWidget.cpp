@@ -8,11 +8,15 @@
 #include "tsProperty.h"
 #include "tsScene.h"
 
+#include "tsResetMenu.h"
+
+#include <QGuiApplication>
 #include <QWidget>
 
 tsCustomWidget::tsCustomWidget(QWidget* self)
     : widget(self)
 {
+    self->installEventFilter(tsResetMenu::instance());
 }
 
 tsCustomWidget::~tsCustomWidget() = default;
@@ -142,4 +146,51 @@ void tsCustomWidget::replacePlaceholder(QWidget* self, QWidget* placeholder)
     if (!hiddenOnPurpose && self->parentWidget() && self->parentWidget()->isVisible())
         self->show();
     delete placeholder;
+}
+
+bool tsCustomWidget::resetToDefault()
+{
+    if (!propVal || !view || disabled || isReadOnly())
+        return false;
+    const tsPropValSchema* schema = propVal->getSchema();
+    const QByteArray text = schema->format(schema->initialValue());
+    if (text.isNull())
+        return false;
+    // Already the default: no edit, so nothing for undo to record.
+    if (text == valueText())
+        return true;
+    if (!writeValue(text))
+        return false;
+    // The writer is not refreshed by the view; a reset is no typing to protect.
+    update(view, propVal->getProperty());
+    return true;
+}
+
+void tsCustomWidget::showFit(const tsValueRange& range, tsValueRange::Fit fit)
+{
+    // Refreshes come often and mostly change nothing: tooltips and palette
+    // are rebuilt only when the range or the verdict changed.
+    if (range.getSchema() == fitSchema && fit == fitShown)
+        return;
+    fitSchema = range.getSchema();
+    fitShown = fit;
+    const QWidget* parent = widget->parentWidget();
+    const QColor normal = parent ? parent->palette().color(QPalette::Text) : QGuiApplication::palette().color(QPalette::Text);
+    const QColor wanted = fit == tsValueRange::Fits ? normal : QColor(Qt::red);
+    if (widget->palette().color(QPalette::Text) != wanted) {
+        QPalette p = widget->palette();
+        p.setColor(QPalette::Text, wanted);
+        widget->setPalette(p);
+    }
+    normalTip = range.normalTip();
+    errorTip = range.errorTip(fit);
+    if (fit == tsValueRange::Fits)
+        useNormalTip();
+    else
+        useErrorTip();
+}
+
+void tsCustomWidget::withoutResetMenu()
+{
+    widget->removeEventFilter(tsResetMenu::instance());
 }

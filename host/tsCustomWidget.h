@@ -2,6 +2,7 @@
 #pragma once
 
 #include "guString.h"
+#include "tsValueRange.h"
 #include "tshost_global.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@ class tsCustomView;
 class tsObject;
 class tsProperty;
 class tsPropVal;
+class tsPropValSchema;
 
 // The mix-in of every bound widget: the API tag that names one property value
 // (apiCall, apiArg, and a key that picks one of several same-named
@@ -44,6 +46,11 @@ public:
     // one shows its value but takes no edit.
     void setHostHidden(bool value) { hidden = value; }
     void setHostDisabled(bool value) { disabled = value; }
+
+    // Writes the schema's default into the bound value and tells the view,
+    // as the context menu's "Reset to default" does; false when there is no
+    // editable value or no default to write.
+    bool resetToDefault();
 
 protected:
     explicit tsCustomWidget(QWidget* self);
@@ -76,6 +83,12 @@ protected:
     // Takes the place of a form's placeholder widget: parent, name, geometry,
     // stacking order; then deletes it.
     static void replacePlaceholder(QWidget* self, QWidget* placeholder);
+    // Shows whether the widget's text may be stored: red text and the error
+    // tooltip when it does not fit, else the normal text colour and tooltip.
+    void showFit(const tsValueRange& range, tsValueRange::Fit fit);
+    // For widgets that edit no single value (a caption, a list of entries):
+    // their context menu offers no reset.
+    void withoutResetMenu();
 
     tsCustomView* view = nullptr;
     tsPropVal* propVal = nullptr;
@@ -91,4 +104,7 @@ protected:
 
 private:
     QWidget* widget;
+    // What showFit last showed.
+    const tsPropValSchema* fitSchema = nullptr;
+    int fitShown = -1;
 };

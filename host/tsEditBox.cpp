@@ -1,6 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "tsEditBox.h"
 
+#include "tsPropVal.h"
+
+namespace {
+
+// The three components of a vector value's text; zeros for a vector never entered.
+QList<QByteArray> components(const QByteArray& text)
+{
+    QList<QByteArray> parts = text.simplified().split(' ');
+    if (parts.size() != 3)
+        parts = { "0", "0", "0" };
+    return parts;
+}
+
+} // namespace
+
 tsEditBox::tsEditBox(QLineEdit* lineEdit, const char* cls, const char* call, const char* arg, const char* k)
     : QLineEdit(lineEdit ? lineEdit->parentWidget() : nullptr), tsCustomWidget(this)
 {
@@ -9,6 +24,7 @@ tsEditBox::tsEditBox(QLineEdit* lineEdit, const char* cls, const char* call, con
     if (lineEdit)
         setText(lineEdit->text());
     replacePlaceholder(this, lineEdit);
+    connect(this, &QLineEdit::textEdited, this, &tsEditBox::check);
     connect(this, &QLineEdit::editingFinished, this, &tsEditBox::commit);
 }
 
@@ -19,20 +35,65 @@ void tsEditBox::update(tsCustomView* v, tsProperty* property)
     showValue();
 }
 
+bool tsEditBox::edit(const QString& text)
+{
+    if (!propVal || !isEnabled())
+        return false;
+    setText(text);
+    const QByteArray typed = text.toUtf8();
+    if (typed != shownText() && fitOf(typed) == tsValueRange::Fits && writeValue(component < 0 ? typed : withComponent(typed))) {
+        showFit(tsValueRange(propVal->getSchema()), tsValueRange::Fits);
+        return true;
+    }
+    showValue();
+    return typed == shownText();
+}
+
+void tsEditBox::check()
+{
+    if (propVal)
+        showFit(tsValueRange(propVal->getSchema()), fitOf(text().toUtf8()));
+}
+
 void tsEditBox::commit()
 {
-    if (!propVal)
-        return;
-    const QByteArray typed = text().toUtf8();
-    if (typed == valueText())
-        return;
-    if (!writeValue(typed))
-        showValue();
+    if (propVal && text().toUtf8() != shownText())
+        edit(text());
+}
+
+tsValueRange::Fit tsEditBox::fitOf(const QByteArray& text) const
+{
+    const tsValueRange range(propVal->getSchema());
+    return component < 0 ? range.checkText(text) : range.checkNumber(text);
 }
 
 void tsEditBox::showValue()
 {
-    const QSignalBlocker blocker(this);
-    setText(QString::fromUtf8(valueText()));
-    setCursorPosition(0);
+    const QString shown = QString::fromUtf8(shownText());
+    if (text() != shown) {
+        const QSignalBlocker blocker(this);
+        setText(shown);
+        setCursorPosition(0);
+    }
+    if (!propVal)
+        return;
+    // A value out of its range (from a file) is shown as it is, marked.
+    const tsValueRange range(propVal->getSchema());
+    showFit(range, component < 0 ? range.check(propVal->getVariant()) : tsValueRange::Fits);
+}
+
+QByteArray tsEditBox::shownText() const
+{
+    const QByteArray whole = valueText();
+    if (component < 0 || !propVal)
+        return whole;
+    return whole.isNull() ? QByteArray("") : components(whole).value(component);
+}
+
+QByteArray tsEditBox::withComponent(const QByteArray& typed) const
+{
+    QList<QByteArray> parts = components(valueText());
+    if (component < parts.size())
+        parts[component] = typed.trimmed();
+    return parts.join(' ');
 }

@@ -6,6 +6,7 @@ tsLabel::tsLabel(QLabel* label, const char* cls, const char* call, const char* a
 {
     setApiProperties(cls, call, arg);
     tipWidget = this;
+    withoutResetMenu();
     if (label) {
         setText(label->text());
         setAlignment(label->alignment());

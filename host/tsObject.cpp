@@ -57,7 +57,7 @@ tsProperty* tsObject::findEntry(const char* call, const char* key) const
     return nullptr;
 }
 
-tsProperty* tsObject::addProperty(const char* call)
+tsProperty* tsObject::addProperty(const char* call, int index)
 {
     const int c = classInfo->callIndex(call);
     if (c < 0)
@@ -65,8 +65,10 @@ tsProperty* tsObject::addProperty(const char* call)
     const tsClassInfo::Call& info = classInfo->getCalls()[size_t(c)];
     if (!info.repeat && getNumEntries(call) > 0)
         return nullptr;
-    // At the end of the call's block, so entries keep the class's call order.
-    const auto at = properties.begin() + blockStart[size_t(c) + 1];
+    // Inside the call's block, so entries keep the class's call order.
+    const int entries = blockStart[size_t(c) + 1] - blockStart[size_t(c)];
+    const int offset = index < 0 || index > entries ? entries : index;
+    const auto at = properties.begin() + blockStart[size_t(c)] + offset;
     tsProperty* added = properties.insert(at, std::make_unique<tsProperty>(info, this))->get();
     for (size_t i = size_t(c) + 1; i < blockStart.size(); ++i)
         ++blockStart[i];

@@ -40,10 +40,11 @@ public:
     // picks the first entry.
     tsProperty* findEntry(const char* call, const char* key) const;
 
-    // A new entry of a call of the class, with initial values, placed after
-    // the existing entries of that call; null for a call the class lacks or a
-    // non-repeated call that the object already has.
-    tsProperty* addProperty(const char* call);
+    // A new entry of a call of the class, with initial values, placed at
+    // index among the entries of that call (-1 or past the end: after them);
+    // null for a call the class lacks or a non-repeated call that the object
+    // already has.
+    tsProperty* addProperty(const char* call, int index = -1);
     // Removes and destroys one entry of a repeated call; false if it is not
     // such an entry of this object.
     bool removeProperty(tsProperty* property);

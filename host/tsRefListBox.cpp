@@ -12,6 +12,7 @@ tsRefListBox::tsRefListBox(QWidget* parent, const char* name)
     if (name)
         setObjectName(QString::fromLatin1(name));
     tipWidget = this;
+    withoutResetMenu();
     connect(this, &QListWidget::itemChanged, this, &tsRefListBox::toggle);
 }
 

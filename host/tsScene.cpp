@@ -92,7 +92,10 @@ bool tsScene::loadFile(const QString& path, QString* error)
             *error = message;
         return false;
     }
-    return loadJson(json, error, path);
+    if (!loadJson(json, error, path))
+        return false;
+    filePath = path;
+    return true;
 }
 
 bool tsScene::loadJson(const QByteArray& json, QString* error, const QString& source)

@@ -40,6 +40,10 @@ public:
     // new file keeps the old one's owner and group where the process may.
     bool saveFile(const QString& path, QString* error) const;
     QByteArray toJson() const;
+    // The file the scene was loaded from or last saved as (empty for a new
+    // scene): relative file names in its values are relative to its folder.
+    const QString& getFilePath() const { return filePath; }
+    void setFilePath(const QString& path) { filePath = path; }
 
     tsObject* findObject(const char* name) const;
     tsClassInfo* findClass(const char* name) const;
@@ -58,6 +62,8 @@ public:
 
 private:
     std::unique_ptr<tsSceneContent> content;
+
+    QString filePath;
 
 public:
     // Primitives of the editor's object operations (add, remove, rename,

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -109,28 +110,50 @@ void appendCall(QByteArray& out, const tsProperty& property)
     out += ']';
 }
 
-// The calls to write, in the order to write them.
+// The calls to write, in the order to write them: the file's where the file
+// had them, then the ones set since. The entries of a repeated call stand in
+// the object's order (rows inserted or removed between them): they take the
+// places of the call's entries in the file, one by one, and those beyond
+// follow the last of them.
 std::vector<const tsProperty*> callsToWrite(const tsObject& object)
 {
-    std::vector<const tsProperty*> fromFile;
+    std::vector<std::vector<const tsProperty*>> places; // by place in the file
+    auto place = [&places](int at, const tsProperty* p) {
+        if (size_t(at) >= places.size())
+            places.resize(size_t(at) + 1);
+        places[size_t(at)].push_back(p);
+    };
     std::vector<const tsProperty*> set;
-    for (int i = 0; i < object.getNumProperties(); ++i) {
+    for (int i = 0; i < object.getNumProperties();) {
         const tsProperty* p = object.getProperty(i);
-        if (p->getFileOrder() >= 0) {
-            if (size_t(p->getFileOrder()) >= fromFile.size())
-                fromFile.resize(size_t(p->getFileOrder()) + 1, nullptr);
-            fromFile[size_t(p->getFileOrder())] = p;
-        } else if (p->isSet() || p->getCall().repeat) {
-            // An entry of a repeated call exists only because someone added it.
-            set.push_back(p);
+        if (!p->getCall().repeat) {
+            if (p->getFileOrder() >= 0)
+                place(p->getFileOrder(), p);
+            else if (p->isSet())
+                set.push_back(p);
+            ++i;
+            continue;
+        }
+        // One repeated call's entries lie together, in the object's order.
+        std::vector<const tsProperty*> entries;
+        std::vector<int> filePlaces;
+        for (; i < object.getNumProperties() && &object.getProperty(i)->getCall() == &p->getCall(); ++i) {
+            entries.push_back(object.getProperty(i));
+            if (entries.back()->getFileOrder() >= 0)
+                filePlaces.push_back(entries.back()->getFileOrder());
+        }
+        std::sort(filePlaces.begin(), filePlaces.end());
+        for (size_t e = 0; e < entries.size(); ++e) {
+            if (filePlaces.empty())
+                set.push_back(entries[e]); // an entry exists only because someone added it
+            else
+                place(filePlaces[std::min(e, filePlaces.size() - 1)], entries[e]);
         }
     }
     std::vector<const tsProperty*> calls;
-    calls.reserve(fromFile.size() + set.size());
-    for (const tsProperty* p : fromFile) {
-        if (p) // entries removed since the file was read leave gaps
-            calls.push_back(p);
-    }
+    calls.reserve(size_t(object.getNumProperties()));
+    for (const std::vector<const tsProperty*>& at : places) // entries removed since leave gaps
+        calls.insert(calls.end(), at.begin(), at.end());
     calls.insert(calls.end(), set.begin(), set.end());
     return calls;
 }

@@ -1,15 +1,100 @@
 // SPDX-License-Identifier: MIT
 #include "tsSingleRef.h"
 
+#include "tsClassInfo.h"
+#include "tsObject.h"
+#include "tsScene.h"
 #include "tsWheelGuard.h"
 
+#include <QAbstractListModel>
+#include <QHash>
+#include <QListView>
+
+#include <cstring>
+#include <vector>
+
+// The entries of a single reference: "(none)" first, then the objects of the
+// class in scene order. Item data is the value text an entry writes.
+class tsSingleRefModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(names.size()) + 1; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const int row = index.row();
+        if (row < 0 || row > int(names.size()))
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return row == 0 ? tsSingleRef::tr("(none)") : QString::fromUtf8(names[size_t(row) - 1]);
+        if (role == Qt::UserRole)
+            return row == 0 ? QString() : QString::fromUtf8(className + "::" + names[size_t(row) - 1]);
+        return {};
+    }
+
+    // Whether these are the objects shown, by identity and by name (an
+    // object may have been renamed).
+    bool shows(const std::vector<tsObject*>& now) const
+    {
+        if (now.size() != shown.size())
+            return false;
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (now[i] != shown[i] || std::strcmp(now[i]->getName(), names[i].constData()) != 0)
+                return false;
+        }
+        return true;
+    }
+
+    void show(const std::vector<tsObject*>& now, const QByteArray& cls)
+    {
+        beginResetModel();
+        shown.assign(now.begin(), now.end());
+        names.clear();
+        names.reserve(now.size());
+        rows.clear();
+        rows.reserve(qsizetype(now.size()));
+        for (size_t i = 0; i < now.size(); ++i) {
+            names.emplace_back(now[i]->getName());
+            rows.insert(names.back(), int(i) + 1);
+        }
+        className = cls;
+        endResetModel();
+    }
+
+    // The entry of a value text: 0 for none, -1 for an object not listed.
+    int rowOf(const QByteArray& ref) const
+    {
+        if (ref.isEmpty())
+            return 0;
+        const QByteArray prefix = className + "::";
+        if (!ref.startsWith(prefix))
+            return -1;
+        return rows.value(ref.mid(prefix.size()), -1);
+    }
+
+private:
+    std::vector<const tsObject*> shown;
+    std::vector<QByteArray> names;
+    QHash<QByteArray, int> rows;
+    QByteArray className;
+};
+
 tsSingleRef::tsSingleRef(QWidget* parent, const char* name)
-    : QComboBox(parent), tsCustomWidget(this)
+    : QComboBox(parent), tsCustomWidget(this), entries(new tsSingleRefModel(this))
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
     tipWidget = this;
     setFocusPolicy(Qt::StrongFocus);
+    // Sized without measuring every entry, and a list of equal rows: both
+    // keep a box of many thousand objects quick to lay out and to open.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(12);
+    setModel(entries);
+    if (auto* list = qobject_cast<QListView*>(QComboBox::view()))
+        list->setUniformItemSizes(true);
     connect(this, &QComboBox::activated, this, &tsSingleRef::pick);
 }
 
@@ -26,15 +111,12 @@ void tsSingleRef::update(tsCustomView* v, tsProperty* property)
     const QSignalBlocker blocker(this);
     // Rebuilt only when the objects changed: an update may come from inside
     // this box's own activation.
-    const QList<QByteArray> refs = refsOfClass(childClass);
-    if (refs != shownRefs || count() == 0) {
-        clear();
-        addItem(QString(), QString());
-        for (const QByteArray& ref : refs)
-            addItem(QString::fromUtf8(ref.mid(ref.indexOf("::") + 2)), QString::fromUtf8(ref));
-        shownRefs = refs;
-    }
-    setCurrentIndex(propVal ? findData(QString::fromUtf8(valueText())) : -1);
+    const tsObject* o = object();
+    static const std::vector<tsObject*> none;
+    const std::vector<tsObject*>& now = o && o->getScene() && !childClass.isNull() ? o->getScene()->objectsOfClass(childClass) : none;
+    if (!entries->shows(now))
+        entries->show(now, QByteArray(childClass.c_str()));
+    setCurrentIndex(propVal ? entries->rowOf(valueText()) : -1);
 }
 
 void tsSingleRef::pick(int index)

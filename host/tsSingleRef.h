@@ -4,11 +4,14 @@
 #include "tsCustomWidget.h"
 
 #include <QComboBox>
-#include <QList>
 
-// A reference to one object of a class: an empty entry for none, then each
-// object of the class. Picking an entry writes "Class::Name" and then emits
-// comboBoxActivated(), so a listener reads the new value at once.
+class tsSingleRefModel;
+
+// A reference to one object of a class: a "(none)" entry for no object (its
+// value text is empty), then each object of the class. Picking an entry
+// writes "Class::Name" and then emits comboBoxActivated(), so a listener
+// reads the new value at once. The entries are rebuilt in one go, and only
+// when the objects of the class changed: a scene may hold a great many.
 class TSHOST_EXPORT tsSingleRef : public QComboBox, public tsCustomWidget
 {
     Q_OBJECT
@@ -31,5 +34,5 @@ private:
     void pick(int index);
 
     guString childClass;
-    QList<QByteArray> shownRefs;
+    tsSingleRefModel* entries;
 };

@@ -6,18 +6,34 @@
 #include "tsPropValSchema.h"
 #include "tsWheelGuard.h"
 
+#include <QLineEdit>
+
+#include <climits>
+
 tsSpinBox::tsSpinBox(QSpinBox* spinBox, const char* cls, const char* call, const char* arg)
-    : QSpinBox(spinBox ? spinBox->parentWidget() : nullptr), tsCustomWidget(this)
+    : QSpinBox(spinBox ? spinBox->parentWidget() : nullptr)
+    , tsCustomWidget(this)
+    , fallbackLow(spinBox ? spinBox->minimum() : INT_MIN)
+    , fallbackHigh(spinBox ? spinBox->maximum() : INT_MAX)
+    , low(fallbackLow)
+    , high(fallbackHigh)
 {
-    if (spinBox) {
-        setRange(spinBox->minimum(), spinBox->maximum());
+    setRange(low, high);
+    if (spinBox)
         setSingleStep(spinBox->singleStep());
-    }
     setFocusPolicy(Qt::StrongFocus);
+    // Typed numbers are written when editing finishes, as in the edit box:
+    // "600" passes through "6" and "60" on its way.
+    setKeyboardTracking(false);
     setApiProperties(cls, call, arg);
     tipWidget = this;
     replacePlaceholder(this, spinBox);
-    connect(this, &QSpinBox::valueChanged, this, [this](int value) { writeValue(tsNumberText::formatInt(value)); });
+    connect(this, &QSpinBox::valueChanged, this, &tsSpinBox::typed);
+    // The box's own signals come only with accepted values; typing shows on
+    // its line edit.
+    connect(lineEdit(), &QLineEdit::textChanged, this, &tsSpinBox::check);
+    // Text left red (not written) gives way to the stored value.
+    connect(this, &QSpinBox::editingFinished, this, &tsSpinBox::showValue);
 }
 
 void tsSpinBox::update(tsCustomView* v, tsProperty* property)
@@ -25,18 +41,85 @@ void tsSpinBox::update(tsCustomView* v, tsProperty* property)
     if (!beginUpdate(v, property))
         return;
     const QSignalBlocker blocker(this);
-    if (propVal) {
-        // Each change re-lays out the box's text: change only what differs.
-        const tsPropValSchema* schema = propVal->getSchema();
-        const int low = schema->getMinValue().getType() == gcVariant::Int ? schema->getMinValue().getInt() : minimum();
-        const int high = schema->getMaxValue().getType() == gcVariant::Int ? schema->getMaxValue().getInt() : maximum();
-        if (low != minimum() || high != maximum())
-            setRange(low, high);
-        if (value() != propVal->getVariant().getInt())
-            setValue(propVal->getVariant().getInt());
-    } else {
+    if (!propVal) {
         clear();
+        return;
     }
+    const tsPropValSchema* schema = propVal->getSchema();
+    low = schema->getMinValue().getType() == gcVariant::Int ? schema->getMinValue().getInt() : fallbackLow;
+    high = schema->getMaxValue().getType() == gcVariant::Int ? schema->getMaxValue().getInt() : fallbackHigh;
+    showValue();
+}
+
+void tsSpinBox::showValue()
+{
+    if (!propVal)
+        return;
+    const QSignalBlocker blocker(this);
+    const int stored = propVal->getVariant().getInt();
+    // Each change re-lays out the box's text: change only what differs.
+    const int boxLow = qMin(low, stored);
+    const int boxHigh = qMax(high, stored);
+    if (boxLow != minimum() || boxHigh != maximum())
+        setRange(boxLow, boxHigh);
+    if (value() != stored || text() != QString::number(stored))
+        setValue(stored);
+    const tsValueRange r = range();
+    showFit(r, stored >= low && stored <= high ? tsValueRange::Fits : tsValueRange::OutOfRange);
+}
+
+void tsSpinBox::stepBy(int steps)
+{
+    // The arrows move inside the valid range, also from a value outside it.
+    const qint64 target = qint64(value()) + qint64(steps) * singleStep();
+    const int inside = int(qBound(qint64(low), target, qint64(high)));
+    if (inside != value())
+        setValue(inside);
+}
+
+QValidator::State tsSpinBox::validate(QString& text, int& position) const
+{
+    // Any text may stand while it is typed; check() shows whether it fits,
+    // and only a whole number inside the valid range is written.
+    const QValidator::State state = QSpinBox::validate(text, position);
+    return state == QValidator::Acceptable ? state : QValidator::Intermediate;
+}
+
+QAbstractSpinBox::StepEnabled tsSpinBox::stepEnabled() const
+{
+    if (QSpinBox::isReadOnly() || !propVal)
+        return StepNone;
+    StepEnabled enabled = StepNone;
+    if (value() < high)
+        enabled |= StepUpEnabled;
+    if (value() > low)
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
+void tsSpinBox::typed(int value)
+{
+    if (!propVal)
+        return;
+    const bool inside = value >= low && value <= high;
+    if (inside)
+        writeValue(tsNumberText::formatInt(value));
+    showFit(range(), inside ? tsValueRange::Fits : tsValueRange::OutOfRange);
+}
+
+void tsSpinBox::check(const QString& text)
+{
+    if (!propVal)
+        return;
+    int number = 0;
+    const bool isNumber = tsNumberText::parseInt(text.toUtf8(), &number);
+    showFit(range(), !isNumber ? tsValueRange::NotAValue
+                               : number >= low && number <= high ? tsValueRange::Fits : tsValueRange::OutOfRange);
+}
+
+tsValueRange tsSpinBox::range() const
+{
+    return tsValueRange(propVal->getSchema());
 }
 
 void tsSpinBox::wheelEvent(QWheelEvent* event)

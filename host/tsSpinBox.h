@@ -5,7 +5,11 @@
 
 #include <QSpinBox>
 
-// An integer value in a spin box, within the value's range where it has one.
+// An integer value in a spin box, whose range is the value's range where the
+// schema gives one (else the placeholder's). Typed text that is no whole
+// number or lies outside the range turns red with an error tooltip and is not
+// written; the arrows stay inside the range. A stored value outside its range
+// is shown as it is, in red, never replaced by a clamped one.
 class TSHOST_EXPORT tsSpinBox : public QSpinBox, public tsCustomWidget
 {
     Q_OBJECT
@@ -15,6 +19,24 @@ public:
     using QSpinBox::update;
     void update(tsCustomView* view, tsProperty* property) override;
 
+    void stepBy(int steps) override;
+
 protected:
+    QValidator::State validate(QString& text, int& position) const override;
+    StepEnabled stepEnabled() const override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void typed(int value);
+    void check(const QString& text);
+    void showValue();
+    tsValueRange range() const;
+
+    // The range a value without schema bounds keeps: the placeholder's.
+    int fallbackLow;
+    int fallbackHigh;
+    // The valid range; the box's own range is wider while it shows a stored
+    // value outside it.
+    int low;
+    int high;
 };

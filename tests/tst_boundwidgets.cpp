@@ -7,17 +7,58 @@
 #include "tsColorSelect.h"
 #include "tsDropList.h"
 #include "tsEditBox.h"
+#include "tsFileChooser.h"
 #include "tsLabel.h"
+#include "tsOutOfRange.h"
 #include "tsRefListBox.h"
 #include "tsSingleRef.h"
 #include "tsSlider.h"
 #include "tsSpinBox.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+bool isRed(const QWidget* w)
+{
+    return w->palette().color(QPalette::Text) == QColor(Qt::red);
+}
+
+// Opens the widget's context menu as a right click would and picks the entry
+// with that text, once the menu is on screen.
+void pickFromContextMenu(QWidget* widget, const QString& entry, QPoint at = QPoint(2, 2))
+{
+    auto* poll = new QTimer(widget);
+    QObject::connect(poll, &QTimer::timeout, [entry, poll] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll->deleteLater();
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry && action->isEnabled()) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    poll->start(10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
 
 class tst_boundwidgets : public QObject
 {
@@ -41,6 +82,21 @@ private slots:
     void wheelNeedsFocus();
     void viewportSize();
     void destroyingTheViewDestroysEachWidgetOnce();
+    void editBoxChecksTypeAndRange_data();
+    void editBoxChecksTypeAndRange();
+    void storedValueOutOfRangeIsShownMarked();
+    void spinBoxTakesAnyTextButWritesOnlyInRange();
+    void editBoxEditsOneComponent();
+    void arrayInsertsAfterSelectionAndKeepsIt();
+    void arrayCellsCheckRange();
+    void fileNamesRelativeToTheScene_data();
+    void fileNamesRelativeToTheScene();
+    void fileCellShowsNameAndStoresRelative();
+    void fileDialogStartsAtCurrentFileAndOffersImages();
+    void singleRefOffersNoneAndRebuildsOnlyOnChange();
+    void resetToDefaultFromContextMenu_data();
+    void resetToDefaultFromContextMenu();
+    void outOfRangeValuesAreListed();
 };
 
 void tst_boundwidgets::checkBoxShowsWritesNotifies()
@@ -210,6 +266,11 @@ void tst_boundwidgets::colorSelectWritesComponents()
     view.update(f.object, nullptr);
     QCOMPARE(color->color().red(), 255);
     QCOMPARE(color->color().green(), 128);
+    // The swatch has a frame, so that white shows on a pale button.
+    QVERIFY(color->setColor(Qt::white));
+    const QImage swatch = color->icon().pixmap(color->iconSize()).toImage();
+    QCOMPARE(QColor(swatch.pixel(swatch.width() / 2, swatch.height() / 2)), QColor(Qt::white));
+    QVERIFY(QColor(swatch.pixel(0, 0)) != QColor(Qt::white));
     QVERIFY(color->setColor(QColor::fromRgbF(0, 0, 1)));
     QCOMPARE(f.text("setColor"), QByteArray("0 0 1"));
 }
@@ -375,6 +436,353 @@ void tst_boundwidgets::destroyingTheViewDestroysEachWidgetOnce()
         delete view;
     }
     QCOMPARE(destroyed, 4);
+}
+
+void tst_boundwidgets::editBoxChecksTypeAndRange_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<QString>("tipHas"); // in the error tooltip
+    QTest::newRow("int in range") << QByteArray("setFontTypeHeight") << QStringLiteral("40") << true << QString();
+    QTest::newRow("int above") << QByteArray("setFontTypeHeight") << QStringLiteral("600") << false << QStringLiteral("1 to 512");
+    QTest::newRow("int below") << QByteArray("setFontTypeHeight") << QStringLiteral("0") << false << QStringLiteral("1 to 512");
+    QTest::newRow("fraction for int") << QByteArray("setFontTypeHeight") << QStringLiteral("2.5") << false << QStringLiteral("whole number");
+    QTest::newRow("not a number") << QByteArray("setFontTypeHeight") << QStringLiteral("big") << false << QStringLiteral("1 to 512");
+    QTest::newRow("float in range") << QByteArray("setOrigin") << QStringLiteral("-0.5") << true << QString();
+    QTest::newRow("float above") << QByteArray("setOrigin") << QStringLiteral("1.5") << false << QStringLiteral("-1 to 1");
+    QTest::newRow("color outside its type") << QByteArray("setColor") << QStringLiteral("2 0 0") << false << QStringLiteral("not a number");
+}
+
+// Text that does not fit is red with the range in its tooltip while typed,
+// and is not written when editing finishes: the stored text comes back.
+void tst_boundwidgets::editBoxChecksTypeAndRange()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(QString, typed);
+    QFETCH(bool, fits);
+    QFETCH(QString, tipHas);
+    tstSceneFixture f("Overlay2DText");
+    tstView view(f);
+    auto* edit = view.bind(new tsEditBox(new QLineEdit(view.form), "krOverlay2DText", call, nullptr, nullptr));
+    view.update(f.object, nullptr);
+    const QByteArray before = f.text(call);
+    QSignalSpy spy(&f.editor, &tsToolBasedEditor::valueChanged);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(isRed(edit), !fits);
+    if (!fits)
+        QVERIFY2(edit->toolTip().contains(tipHas), qPrintable(edit->toolTip()));
+    emit edit->editingFinished();
+    QCOMPARE(spy.count(), fits ? 1 : 0);
+    QCOMPARE(f.text(call), fits ? typed.toUtf8() : before);
+    QCOMPARE(edit->text(), fits ? typed : QString::fromUtf8(before));
+    QVERIFY(!isRed(edit));
+}
+
+// A value from a file outside its range stays as it is, on screen too.
+void tst_boundwidgets::storedValueOutOfRangeIsShownMarked()
+{
+    tstSceneFixture f("Overlay2DText", R"(["setFontTypeHeight", "9999"], ["setOrigin", "4", "0"])");
+    QVERIFY(f.loaded);
+    tstView view(f);
+    auto* spin = view.bind(new tsSpinBox(new QSpinBox(view.form), "krOverlay2DText", "setFontTypeHeight", nullptr));
+    auto* edit = view.bind(new tsEditBox(new QLineEdit(view.form), "krOverlay2DText", "setOrigin", "x", nullptr));
+    auto* inRange = view.bind(new tsEditBox(new QLineEdit(view.form), "krOverlay2DText", "setOrigin", "y", nullptr));
+    view.update(f.object, nullptr);
+    QCOMPARE(spin->text(), QStringLiteral("9999"));
+    QVERIFY(isRed(spin));
+    QVERIFY(spin->toolTip().contains(QStringLiteral("out of range")));
+    QCOMPARE(edit->text(), QStringLiteral("4"));
+    QVERIFY(isRed(edit));
+    QVERIFY(edit->toolTip().contains(QStringLiteral("-1 to 1")));
+    QVERIFY(!isRed(inRange));
+    QCOMPARE(inRange->toolTip(), QStringLiteral("Default value: 0.  Valid range is -1 to 1."));
+    QCOMPARE(f.text("setFontTypeHeight"), QByteArray("9999"));
+    QVERIFY(!f.editor.isModified());
+    // The arrows lead back into the range.
+    spin->stepBy(-1);
+    QCOMPARE(f.text("setFontTypeHeight"), QByteArray("512"));
+    QVERIFY(!isRed(spin));
+}
+
+void tst_boundwidgets::spinBoxTakesAnyTextButWritesOnlyInRange()
+{
+    tstSceneFixture f("Overlay2DText", R"(["setFontTypeHeight", "500"])");
+    tstView view(f);
+    auto* spin = view.bind(new tsSpinBox(new QSpinBox(view.form), "krOverlay2DText", "setFontTypeHeight", nullptr));
+    view.update(f.object, nullptr);
+    QSignalSpy spy(&f.editor, &tsToolBasedEditor::valueChanged);
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("600"));
+    QCOMPARE(spin->text(), QStringLiteral("600")); // the typing stands, red
+    QVERIFY(isRed(spin));
+    QVERIFY(spin->toolTip().contains(QStringLiteral("1 to 512")));
+    emit spin->editingFinished();
+    QCOMPARE(spin->text(), QStringLiteral("500"));
+    QVERIFY(!isRed(spin));
+    spin->stepBy(20);
+    QCOMPARE(spin->value(), 512); // the arrows stop at the range's end
+    QCOMPARE(f.text("setFontTypeHeight"), QByteArray("512"));
+    QCOMPARE(spy.count(), 1);
+}
+
+void tst_boundwidgets::editBoxEditsOneComponent()
+{
+    tstSceneFixture f("Transform");
+    tstView view(f);
+    auto* y = view.bind(new tsEditBox(new QLineEdit(view.form), "Transform", "setPosition", nullptr, nullptr));
+    y->setComponent(1);
+    view.update(f.object, nullptr);
+    QCOMPARE(y->text(), QStringLiteral("0"));
+    QVERIFY(y->edit(QStringLiteral("2.5")));
+    QCOMPARE(f.text("setPosition"), QByteArray("0 2.5 0"));
+    QVERIFY(!y->edit(QStringLiteral("high")));
+    QCOMPARE(f.text("setPosition"), QByteArray("0 2.5 0"));
+    QCOMPARE(y->text(), QStringLiteral("2.5"));
+}
+
+// Rows go in after the selected one through the model's row signals, so
+// the view keeps its current cell; the new row is current.
+void tst_boundwidgets::arrayInsertsAfterSelectionAndKeepsIt()
+{
+    tstSceneFixture f("Overlay2DLineStrip",
+                      R"(["addVertex", "0.1", "0"], ["addVertex", "0.2", "0"], ["addVertex", "0.3", "0"])");
+    tstView view(f);
+    auto* array = view.bind(new tsArray(view.form, "Points"));
+    array->setApiProperties("krOverlay2DLineStrip", "addVertex", nullptr, nullptr);
+    array->addColumn("X", tsArray::TextCell, -1.0f);
+    array->addColumn("Y", tsArray::TextCell, -1.0f);
+    view.update(f.object, nullptr);
+    QTableView* table = array->tableView();
+    QAbstractItemModel* model = table->model();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    const auto x = [&](int row) { return model->data(model->index(row, 0), Qt::EditRole).toString(); };
+
+    table->setCurrentIndex(model->index(0, 1));
+    QVERIFY(array->addRow());
+    QCOMPARE(array->rowCount(), 4);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 1);
+    QCOMPARE(table->currentIndex().row(), 1);
+    QCOMPARE(table->currentIndex().column(), 1);
+    QCOMPARE(QStringList({ x(0), x(1), x(2), x(3) }), QStringList({ "0.1", "0", "0.2", "0.3" }));
+
+    // An edit of another row leaves the current cell and selection alone.
+    QVERIFY(model->setData(model->index(3, 0), QStringLiteral("0.9")));
+    QCOMPARE(table->currentIndex().row(), 1);
+    QVERIFY(table->selectionModel()->isRowSelected(1, {}));
+
+    // After a delete, the row that took its place is selected; at the end, the one before.
+    QVERIFY(array->removeRow(1));
+    QCOMPARE(table->currentIndex().row(), 1);
+    QCOMPARE(x(1), QStringLiteral("0.2"));
+    QVERIFY(array->removeRow(2));
+    QCOMPARE(table->currentIndex().row(), 1);
+    QVERIFY(table->selectionModel()->isRowSelected(1, {}));
+    QCOMPARE(resets.count(), 0);
+
+    // Nothing selected: a new row goes to the end.
+    table->setCurrentIndex({});
+    QVERIFY(array->addRow());
+    QCOMPARE(table->currentIndex().row(), 2);
+}
+
+void tst_boundwidgets::arrayCellsCheckRange()
+{
+    tstSceneFixture f("Overlay2DLineStrip", R"(["addVertex", "0.1", "0"])", R"({ "name": "Overlay2DLineStrip", "calls": [
+        { "call": "addVertex", "repeat": true, "args": [
+          { "name": "x", "type": "float", "min": "0", "max": "1" }, { "name": "y", "type": "float" } ] } ] })");
+    QVERIFY(f.loaded);
+    tstView view(f);
+    auto* array = view.bind(new tsArray(view.form, "Points"));
+    array->setApiProperties("krOverlay2DLineStrip", "addVertex", nullptr, nullptr);
+    array->addColumn("X", tsArray::TextCell, -1.0f);
+    array->addColumn("Y", tsArray::TextCell, -1.0f);
+    view.update(f.object, nullptr);
+    QAbstractItemModel* model = array->tableView()->model();
+    QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("2")));
+    QCOMPARE(f.text("addVertex"), QByteArray("0.1"));
+    QVERIFY(model->setData(model->index(0, 1), QStringLiteral("2")));
+    // A stored value outside the range is shown as it is, red, the range in its tooltip.
+    f.object->getEntry("addVertex", 0)->getPropVal(0)->setValue("7");
+    view.update(nullptr, nullptr);
+    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("7"));
+    QCOMPARE(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    QVERIFY(model->data(model->index(0, 0), Qt::ToolTipRole).toString().contains(QStringLiteral("0 to 1")));
+    QVERIFY(!model->data(model->index(0, 1), Qt::ForegroundRole).isValid());
+}
+
+void tst_boundwidgets::fileNamesRelativeToTheScene_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("sceneFile");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("inside") << "/data/show/images/a.png" << "/data/show/demo.json" << QByteArray("images/a.png");
+    QTest::newRow("beside") << "/data/show/a.png" << "/data/show/demo.json" << QByteArray("a.png");
+    QTest::newRow("outside") << "/data/other/a.png" << "/data/show/demo.json" << QByteArray("/data/other/a.png");
+    QTest::newRow("a sibling folder with the same start") << "/data/show2/a.png" << "/data/show/demo.json"
+                                                          << QByteArray("/data/show2/a.png");
+    QTest::newRow("scene without a file") << "/data/show/a.png" << QString() << QByteArray("/data/show/a.png");
+}
+
+void tst_boundwidgets::fileNamesRelativeToTheScene()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, sceneFile);
+    QFETCH(QByteArray, stored);
+    QCOMPARE(tsFileChooser::toStored(chosen, sceneFile), stored);
+    QCOMPARE(tsFileChooser::toAbsolute(stored, sceneFile), chosen);
+}
+
+void tst_boundwidgets::fileCellShowsNameAndStoresRelative()
+{
+    tstSceneFixture f("Overlay2DImage", R"(["addImageFile", "images/a-very-long-name-of-a-sponsor.png"])");
+    f.scene.setFilePath(QStringLiteral("/data/show/demo.json"));
+    tstView view(f);
+    auto* array = view.bind(new tsArray(view.form, "Images"));
+    array->setApiProperties("krOverlay2DImage", "addImageFile", nullptr, nullptr);
+    array->addColumn("File", tsArray::FileCell, -1.0f);
+    view.update(f.object, nullptr);
+    QAbstractItemModel* model = array->tableView()->model();
+    const QModelIndex cell = model->index(0, 0);
+    QCOMPARE(model->data(cell).toString(), QStringLiteral("a-very-long-name-of-a-sponsor.png"));
+    QCOMPARE(model->data(cell, Qt::ToolTipRole).toString(), QStringLiteral("/data/show/images/a-very-long-name-of-a-sponsor.png"));
+    QCOMPARE(model->data(cell, Qt::EditRole).toString(), QStringLiteral("images/a-very-long-name-of-a-sponsor.png"));
+    QCOMPARE(array->tableView()->textElideMode(), Qt::ElideMiddle);
+    QVERIFY(array->setFileCell(0, 0, QStringLiteral("/data/show/night/b.png")));
+    QCOMPARE(f.text("addImageFile"), QByteArray("night/b.png"));
+}
+
+void tst_boundwidgets::fileDialogStartsAtCurrentFileAndOffersImages()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("images")));
+    const QString scene = dir.filePath(QStringLiteral("demo.json"));
+    const QString images = QDir::cleanPath(dir.filePath(QStringLiteral("images")));
+    QCOMPARE(tsFileChooser::startFolder("images/a.png", scene), images);
+    QCOMPARE(tsFileChooser::startFolder("gone/a.png", scene), QDir::cleanPath(dir.path()));
+    QCOMPARE(tsFileChooser::startFolder("", scene), QDir::cleanPath(dir.path()));
+
+    QString shownFolder;
+    QStringList filters;
+    // Looks at the dialog once it is up, then cancels it.
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [&, poll] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->deleteLater();
+        shownFolder = QDir::cleanPath(dialog->directory().absolutePath());
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    poll->start(10);
+    QVERIFY(tsFileChooser::choose(nullptr, "images/a.png", scene).isNull()); // cancelled: nothing to store
+    QCOMPARE(shownFolder, images);
+    QVERIFY(filters.value(0).startsWith(QLatin1String("Image files")));
+}
+
+void tst_boundwidgets::singleRefOffersNoneAndRebuildsOnlyOnChange()
+{
+    tstSceneFixture f("Overlay2DText", R"(["setTrackingTarget", "Transform::Ball"])");
+    tstView view(f);
+    auto* ref = view.bind(new tsSingleRef(view.form, "Ref"));
+    ref->setToShowChild("Transform", "krOverlay2DText", "setTrackingTarget", nullptr);
+    view.update(f.object, nullptr);
+    QCOMPARE(ref->itemText(0), QStringLiteral("(none)"));
+    QCOMPARE(ref->itemData(0).toString(), QString());
+    QCOMPARE(ref->currentText(), QStringLiteral("Ball"));
+    QSignalSpy resets(ref->model(), &QAbstractItemModel::modelReset);
+    view.update(nullptr, nullptr);
+    QCOMPARE(resets.count(), 0);
+    QVERIFY(f.scene.createObject("Transform", "Goal"));
+    view.update(nullptr, nullptr);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(ref->count(), 4);
+    QCOMPARE(ref->itemData(3).toString(), QStringLiteral("Transform::Goal"));
+    QCOMPARE(ref->currentText(), QStringLiteral("Ball"));
+    emit ref->activated(0);
+    QCOMPARE(f.text("setTrackingTarget"), QByteArray(""));
+}
+
+void tst_boundwidgets::resetToDefaultFromContextMenu_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("check box") << QByteArray("setFontTypeItalic") << QByteArray("true") << QByteArray("false");
+    QTest::newRow("edit box") << QByteArray("setString") << QByteArray("HOME") << QByteArray("");
+    QTest::newRow("spin box") << QByteArray("setFontTypeHeight") << QByteArray("9999") << QByteArray("24");
+    QTest::newRow("drop list") << QByteArray("setFontType") << QByteArray("FONT_TYPE_SYSTEM") << QByteArray("FONT_TYPE_ARIAL");
+    QTest::newRow("single ref") << QByteArray("setTrackingTarget") << QByteArray("Transform::Ball") << QByteArray("");
+    QTest::newRow("colour") << QByteArray("setColor") << QByteArray("0 0 1") << QByteArray("1 1 1");
+    QTest::newRow("slider") << QByteArray("setOrigin") << QByteArray("0.5") << QByteArray("0");
+}
+
+// Each kind of bound widget offers "Reset to default" on its context menu;
+// it writes the schema default, tells the editor, and shows the value.
+void tst_boundwidgets::resetToDefaultFromContextMenu()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, expected);
+    const QByteArray values = call == "setOrigin" ? "\"0.5\", \"0.5\"" : "\"" + stored + "\"";
+    tstSceneFixture f("Overlay2DText", "[\"" + call + "\", " + values + "]");
+    QVERIFY(f.loaded);
+    tstView view(f);
+    const char* cls = "krOverlay2DText";
+    QWidget* widget = nullptr;
+    if (call == "setFontTypeItalic")
+        widget = view.bind(new tsCheckBox(new QCheckBox(view.form), cls, call, nullptr, nullptr));
+    else if (call == "setString")
+        widget = view.bind(new tsEditBox(new QLineEdit(view.form), cls, call, nullptr, nullptr));
+    else if (call == "setFontTypeHeight")
+        widget = view.bind(new tsSpinBox(new QSpinBox(view.form), cls, call, nullptr));
+    else if (call == "setOrigin")
+        widget = view.bind(new tsSlider(new QSlider(view.form), -100, 100, 1, 10, cls, call, "x", 100, nullptr));
+    else if (call == "setFontType") {
+        auto* list = view.bind(new tsDropList(new QComboBox(view.form), cls, call, nullptr));
+        list->addEntry("Arial", "FONT_TYPE_ARIAL");
+        list->addEntry("System", "FONT_TYPE_SYSTEM");
+        widget = list;
+    } else if (call == "setTrackingTarget") {
+        auto* ref = view.bind(new tsSingleRef(view.form));
+        ref->setToShowChild("Transform", cls, call, nullptr);
+        widget = ref;
+    } else {
+        auto* color = view.bind(new tsColorSelect(view.form));
+        color->setApiProperties(cls, call, nullptr);
+        widget = color;
+    }
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.update(f.object, nullptr);
+    QSignalSpy spy(&f.editor, &tsToolBasedEditor::valueChanged);
+    pickFromContextMenu(widget, QStringLiteral("Reset to default"));
+    QCOMPARE(f.text(call), expected);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).value<tsCustomWidget*>(), view.getWidgetList().at(0));
+    // The widget shows the default.
+    if (auto* spin = qobject_cast<QSpinBox*>(widget))
+        QCOMPARE(spin->text(), QStringLiteral("24"));
+    if (auto* ref = qobject_cast<QComboBox*>(widget))
+        QCOMPARE(ref->currentData().toByteArray(), expected);
+}
+
+void tst_boundwidgets::outOfRangeValuesAreListed()
+{
+    tstSceneFixture f("Overlay2DText", R"(["setFontTypeHeight", "9999"], ["setOrigin", "0", "-3"])");
+    const std::vector<tsOutOfRange::Entry> entries = tsOutOfRange::list(f.scene);
+    QCOMPARE(entries.size(), size_t(2));
+    QCOMPARE(entries[0].object, f.object);
+    QCOMPARE(entries[0].call, QByteArray("setOrigin"));
+    QCOMPARE(entries[0].argName, QByteArray("y"));
+    QCOMPARE(entries[0].value, QByteArray("-3"));
+    QCOMPARE(entries[1].range, QStringLiteral("1 to 512"));
+    QCOMPARE(tsOutOfRange::describe(entries).split(QLatin1Char('\n')).value(1),
+             QStringLiteral("Subject  setFontTypeHeight = 9999 (valid range 1 to 512)"));
 }
 
 QTEST_MAIN(tst_boundwidgets)

@@ -6,6 +6,7 @@
 #include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
 #include "tsCheckBox.h"
+#include "tsGenericView.h"
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsScene.h"
@@ -182,6 +183,7 @@ private slots:
     void screenshotsOfClashingNames();
     void screenshotsWithoutPanel();
     void screenshotsThatFailLeaveNothing();
+    void tabReachesEveryBoundWidget();
 };
 
 void tst_editor::initTestCase()
@@ -546,10 +548,9 @@ void tst_editor::classWithoutPanel()
     QVERIFY(window.openScene(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), &error));
     window.select(0); // a Transform
     QVERIFY(!window.panel());
-    bool shown = false;
-    for (QLabel* label : window.findChildren<QLabel*>())
-        shown |= label->text() == QLatin1String("No custom view for this class") && !label->isHidden();
-    QVERIFY(shown);
+    // The host's generic view stands in for the panel the module does not have.
+    QVERIFY(qobject_cast<tsGenericView*>(window.view()));
+    QCOMPARE(window.view()->getObject(), window.scene()->getObject(0));
     QCOMPARE(window.callTable()->rowCount(), 2);
 }
 
@@ -699,6 +700,56 @@ void tst_editor::screenshotsThatFailLeaveNothing()
     QVERIFY2(run.err.contains(QLatin1String("Second.png")), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
     QCOMPARE(QDir(shots).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({ "Second.png" }));
+}
+
+// Tab from the object list walks the view on show (its own tab order first,
+// then every other focusable bound widget) before the call table; Shift+Tab
+// walks the same stops backwards.
+void tst_editor::tabReachesEveryBoundWidget()
+{
+    EditorWindow window(module());
+    QString error;
+    QVERIFY(window.openScene(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), &error));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (int row = 0; row < window.scene()->getNumObjects(); ++row) {
+        window.select(row);
+        const QByteArray name = window.scene()->getObject(row)->getName();
+        tsCustomView* view = window.view();
+        QTRY_VERIFY(view->isVisible());
+        QList<QWidget*> expected{ window.objectList() };
+        for (QWidget* w : view->getTabOrder())
+            expected.append(w);
+        for (int i = 0; i < view->getWidgetList().count(); ++i) {
+            QWidget* w = view->getWidgetList().at(i)->getWidget();
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !expected.contains(w))
+                expected.append(w);
+        }
+        expected.append(window.callTable());
+        QVERIFY2(expected.size() > 2, name.constData());
+
+        for (const bool forward : { true, false }) {
+            window.objectList()->setFocus();
+            QTRY_VERIFY(window.objectList()->hasFocus());
+            QList<QWidget*> seen;
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                for (QWidget* w : expected) {
+                    if (w == focus || w->isAncestorOf(focus))
+                        focus = w;
+                }
+                seen.append(focus);
+                QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                                forward ? Qt::NoModifier : Qt::ShiftModifier);
+            }
+            QList<QWidget*> want = expected;
+            if (!forward)
+                std::reverse(want.begin() + 1, want.end());
+            QCOMPARE(seen, want);
+            QCOMPARE(QApplication::focusWidget(), window.objectList()); // round and back
+        }
+    }
 }
 
 QTEST_MAIN(tst_editor)

@@ -336,8 +336,9 @@ void tst_panels::referencesListTheirClass()
         QStringList entries;
         for (int i = 0; i < ref->count(); ++i)
             entries << ref->itemText(i);
-        QVERIFY2(entries == QStringList({ QString(), QStringLiteral("Camera"), QStringLiteral("Ball") }),
+        QVERIFY2(entries == QStringList({ QStringLiteral("(none)"), QStringLiteral("Camera"), QStringLiteral("Ball") }),
                  where + ": " + entries.join(QLatin1Char(',')).toLatin1());
+        QCOMPARE(ref->itemData(0).toString(), QString()); // "no object" stores the empty reference
     }
     const QList<tsRefListBox*> lists = o.form()->findChildren<tsRefListBox*>();
     QCOMPARE(lists.size(), 1);

@@ -45,6 +45,7 @@ private slots:
     void saveKeepsTheOwner();
     void uneditedSceneSavesItsOwnCalls();
     void savedCallsFollowTheFileThenTheEdits();
+    void insertedEntriesKeepTheirPlace();
 };
 
 namespace {
@@ -535,6 +536,29 @@ void tst_scene::uneditedSceneSavesItsOwnCalls()
     QCOMPARE(saved, original);
 }
 
+// Rows inserted between a call's entries are saved where they stand: a line
+// strip's points keep their order.
+void tst_scene::insertedEntriesKeepTheirPlace()
+{
+    tsScene scene;
+    QString error;
+    QVERIFY(scene.loadJson(R"({ "objects": [ { "class": "Overlay2DLineStrip", "name": "S", "calls": [
+        ["addVertex", "0.1", "0.1"], ["setColor", "0 1 0"], ["addVertex", "0.3", "0.3"] ] } ] })",
+                           &error));
+    tsObject* strip = scene.findObject("S");
+    strip->addProperty("addVertex", 1)->getPropVal(0)->setValue("0.2");
+    strip->addProperty("addVertex", 0)->getPropVal(0)->setValue("0.05");
+    tsScene again;
+    QVERIFY2(again.loadJson(scene.toJson(), &error), qPrintable(error));
+    QStringList xs;
+    const tsObject* reloaded = again.findObject("S");
+    for (int i = 0; i < reloaded->getNumEntries("addVertex"); ++i) {
+        guString text;
+        xs << QString::fromLatin1(reloaded->getEntry("addVertex", i)->getPropVal(0)->getValue(text));
+    }
+    QCOMPARE(xs, QStringList({ "0.05", "0.1", "0.2", "0.3" }));
+}
+
 void tst_scene::savedCallsFollowTheFileThenTheEdits()
 {
     tsScene scene;
@@ -561,8 +585,8 @@ void tst_scene::savedCallsFollowTheFileThenTheEdits()
     QCOMPARE(objects[0].toObject(), QJsonObject({ { "class", "Channel" }, { "name", "Main" } }));
     QCOMPARE(objects[2].toObject().value(QLatin1String("calls")).toArray(),
              QJsonArray({ QJsonArray{ "setColor", "1 0 0" }, QJsonArray{ "addChannel", "Channel::Main" },
-                          QJsonArray{ "addVertex", "0.3", "0.4" }, QJsonArray{ "setEnable", "false" },
-                          QJsonArray{ "addChannel", "Channel::Replay" }, QJsonArray{ "addVertex", "0", "0" },
+                          QJsonArray{ "addChannel", "Channel::Replay" }, QJsonArray{ "addVertex", "0.3", "0.4" },
+                          QJsonArray{ "addVertex", "0", "0" }, QJsonArray{ "setEnable", "false" },
                           QJsonArray{ "setBlinkingEnable", "false" } }));
     QCOMPARE(objects[3].toObject(), QJsonObject({ { "class", "Transform" }, { "name", added->getName() } }));
     QCOMPARE(objects[4].toObject().value(QLatin1String("calls")).toArray(),

@@ -54,6 +54,9 @@ void tst_soak::refreshesLeaveNothingBehind()
     tstSceneFixture f(className.constData(), R"(["setTrackingTarget", ")" + target + R"("])");
     std::unique_ptr<tsCustomView> panel(krCustomViewFactory::create(f.object->getClassInfo(), &f.window, &f.editor));
     panel->update(f.object, nullptr);
+    // What construction left to be deleted later (a combo box's first
+    // selection model, replaced with its model) is no refresh's doing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int children = panel->findChildren<QObject*>().size();
     for (int i = 0; i < 10000; ++i)
         panel->update(nullptr, nullptr);

@@ -198,7 +198,7 @@ void tst_undo::modifiedFollowsTheCleanState()
 void tst_undo::clearedTargetAndOriginResetAreOneStep()
 {
     Panel p("Overlay2DImage", R"(["setTrackingTarget", "Transform::Ball"], ["setOrigin", "-0.5", "0.25"])");
-    pick(p.widget<tsSingleRef>("TrackedObjectRef"), QString());
+    pick(p.widget<tsSingleRef>("TrackedObjectRef"), QStringLiteral("(none)"));
     QCOMPARE(p.fixture.text("setTrackingTarget"), QByteArray(""));
     QCOMPARE(p.fixture.text("setOrigin"), QByteArray("0"));
     QCOMPARE(p.stack()->count(), 1);

@@ -4,7 +4,7 @@
 <context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../editor/EditorWindow.cpp" line="+154"/>
+        <location filename="../editor/EditorWindow.cpp" line="+162"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -135,12 +135,22 @@
         <translation>Geöffnet: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>Values out of range</source>
+        <translation>Werte außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These values lie outside their valid range. They are kept as they are until you edit them.</source>
+        <translation>Diese Werte liegen außerhalb ihres gültigen Bereichs. Sie bleiben, wie sie sind, bis Sie sie bearbeiten.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Not saved: %1</source>
         <translation>Nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Saved %1</source>
         <translation>Gespeichert: %1</translation>
     </message>
@@ -151,7 +161,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location line="+272"/>
+        <location line="+296"/>
         <source>Not opened: %1</source>
         <translation>Nicht geöffnet: %1</translation>
     </message>
@@ -236,8 +246,8 @@ A scene editor that shows the property panels of a custom-view module.</source>
 Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten zeigt.</translation>
     </message>
     <message>
-        <location line="-313"/>
-        <location line="+264"/>
+        <location line="-337"/>
+        <location line="+288"/>
         <location line="+8"/>
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>

@@ -4,13 +4,12 @@
 <context>
     <name>tsArray</name>
     <message>
-        <location filename="../host/tsArray.cpp" line="+98"/>
-        <location line="+186"/>
+        <location filename="../host/tsArray.cpp" line="+124"/>
         <source>Choose a file</source>
         <translation>Datei wählen</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="+89"/>
         <source>Add a row (Insert)</source>
         <translation>Zeile hinzufügen (Einfg)</translation>
     </message>
@@ -23,9 +22,51 @@
 <context>
     <name>tsColorSelect</name>
     <message>
-        <location filename="../host/tsColorSelect.cpp" line="+48"/>
+        <location filename="../host/tsColorSelect.cpp" line="+49"/>
         <source>Choose a colour</source>
         <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>tsCustomWidget</name>
+    <message>
+        <location filename="../host/tsResetMenu.cpp" line="+55"/>
+        <source>Reset to default</source>
+        <translation>Auf Standardwert zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>tsFileChooser</name>
+    <message>
+        <location filename="../host/tsFileChooser.cpp" line="+53"/>
+        <source>Image files (*.png *.jpg *.jpeg *.bmp *.gif *.tga *.tif *.tiff)</source>
+        <translation>Bilddateien (*.png *.jpg *.jpeg *.bmp *.gif *.tga *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a file</source>
+        <translation>Datei wählen</translation>
+    </message>
+</context>
+<context>
+    <name>tsGenericView</name>
+    <message>
+        <location filename="../host/tsGenericView.cpp" line="+157"/>
+        <source>Choose a file</source>
+        <translation>Datei wählen</translation>
+    </message>
+</context>
+<context>
+    <name>tsOutOfRange</name>
+    <message>
+        <location filename="../host/tsOutOfRange.cpp" line="+38"/>
+        <source>%1  %2 = %3 (valid range %4)</source>
+        <translation>%1  %2 = %3 (gültiger Bereich %4)</translation>
     </message>
 </context>
 <context>
@@ -49,6 +90,14 @@
         <location line="+3"/>
         <source>Another object is named &quot;%1&quot;.</source>
         <translation>Ein anderes Objekt heißt „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>tsSingleRef</name>
+    <message>
+        <location filename="../host/tsSingleRef.cpp" line="+31"/>
+        <source>(none)</source>
+        <translation>(keines)</translation>
     </message>
 </context>
 <context>
@@ -87,6 +136,59 @@
         <location filename="../host/tsValueCommand.cpp" line="+14"/>
         <source>Change %1 of %2</source>
         <translation>%1 von %2 ändern</translation>
+    </message>
+</context>
+<context>
+    <name>tsValueRange</name>
+    <message>
+        <location filename="../host/tsValueRange.cpp" line="+67"/>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 or more</source>
+        <translation>%1 oder mehr</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 or less</source>
+        <translation>%1 oder weniger</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Default value: %1.</source>
+        <translation>Standardwert: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Valid range is %1.</source>
+        <translation>Gültiger Bereich: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This value is out of range.</source>
+        <translation>Dieser Wert liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is not a whole number.</source>
+        <translation>Das ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is not a number.</source>
+        <translation>Das ist keine Zahl.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is not a valid value.</source>
+        <translation>Das ist kein gültiger Wert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The valid range is %1.</source>
+        <translation>Gültig ist %1.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+#include "tsGenericView.h"
+
+#include "tsArray.h"
+#include "tsCheckBox.h"
+#include "tsColorSelect.h"
+#include "tsDropList.h"
+#include "tsEditBox.h"
+#include "tsFileChooser.h"
+#include "tsLabel.h"
+#include "tsObject.h"
+#include "tsRefListBox.h"
+#include "tsScene.h"
+#include "tsSingleRef.h"
+#include "tsSpinBox.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+// A caption for a value or a vector component.
+QLabel* valueCaption(const char* text)
+{
+    auto* label = new QLabel(QString::fromUtf8(text));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+tsGenericView::tsGenericView(const tsClassInfo* classInfo, tessoraWindow* window, tsToolBasedEditor* editor,
+                             QWidget* parent)
+    : tsCustomView(window, editor, parent), className(classInfo->getName()), contents(new QWidget(viewport()))
+{
+    setObjectName(QStringLiteral("GenericView"));
+    contents->setObjectName(QStringLiteral("MainFrame"));
+    auto* grid = new QGridLayout(contents);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (const tsClassInfo::Call& call : classInfo->getCalls())
+        addCallRow(grid, row++, call);
+    grid->setRowStretch(row, 1);
+    // Tab follows the rows; the widgets must share a window first.
+    for (int i = 0; i < widgetList.count(); ++i) {
+        QWidget* w = widgetList.at(i)->getWidget();
+        if (w->focusPolicy() & Qt::TabFocus)
+            addToTabOrder(w);
+    }
+    // The narrowest the rows can be, at their natural height.
+    designSize = QSize(contents->minimumSizeHint().width(), contents->sizeHint().height());
+    addChild(contents, 0, 0);
+    fitContents();
+}
+
+void tsGenericView::addCallRow(QGridLayout* grid, int row, const tsClassInfo::Call& call)
+{
+    auto* caption = bind(new tsLabel(nullptr, className, call.name, nullptr));
+    caption->setText(QString::fromUtf8(call.name));
+    if (call.repeat) {
+        grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(repeatedCallEditor(call), row, 1);
+        return;
+    }
+    grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* values = new QHBoxLayout;
+    for (size_t i = 0; i < call.args.size(); ++i) {
+        const tsPropValSchema& schema = call.args[i];
+        // A value without a name is known to the widgets only as the first.
+        if (!schema.getArgName() && i > 0)
+            continue;
+        if (schema.getArgName())
+            values->addWidget(valueCaption(schema.getArgName()));
+        values->addWidget(valueEditor(call, schema), 1);
+    }
+    grid->addLayout(values, row, 1);
+}
+
+QWidget* tsGenericView::valueEditor(const tsClassInfo::Call& call, const tsPropValSchema& schema)
+{
+    const char* cls = className.constData();
+    const char* name = call.name.constData();
+    const char* arg = schema.getArgName();
+    switch (schema.getValueType()) {
+    case tsPropValSchema::BoolType: return bind(new tsCheckBox(nullptr, cls, name, arg, nullptr));
+    case tsPropValSchema::IntType: return bind(new tsSpinBox(nullptr, cls, name, arg));
+    case tsPropValSchema::Vec3fType:
+    case tsPropValSchema::Vec3dType: {
+        auto* vector = new QWidget;
+        auto* layout = new QHBoxLayout(vector);
+        layout->setContentsMargins(0, 0, 0, 0);
+        const char* axes[] = { "x", "y", "z" };
+        for (int c = 0; c < 3; ++c) {
+            auto* box = bind(new tsEditBox(nullptr, cls, name, arg, nullptr));
+            box->setComponent(c);
+            layout->addWidget(valueCaption(axes[c]));
+            layout->addWidget(box, 1);
+        }
+        return vector;
+    }
+    case tsPropValSchema::EnumType: {
+        auto* list = bind(new tsDropList(nullptr, cls, name, arg));
+        for (const QByteArray& value : schema.getEnumValues())
+            list->addEntry(value.constData(), value.constData());
+        return list;
+    }
+    case tsPropValSchema::RefType: {
+        auto* ref = bind(new tsSingleRef);
+        ref->setToShowChild(schema.getRefClass().constData(), cls, name, arg);
+        return ref;
+    }
+    case tsPropValSchema::ColorType: {
+        auto* color = bind(new tsColorSelect);
+        color->setApiProperties(cls, name, arg);
+        return color;
+    }
+    case tsPropValSchema::FileType: return fileEditor(call, schema);
+    case tsPropValSchema::FloatType:
+    case tsPropValSchema::DoubleType:
+    case tsPropValSchema::StringType: break;
+    }
+    return bind(new tsEditBox(nullptr, cls, name, arg, nullptr));
+}
+
+QWidget* tsGenericView::repeatedCallEditor(const tsClassInfo::Call& call)
+{
+    const char* cls = className.constData();
+    // A list of objects is picked from the objects there are, as the
+    // panels do, not typed as references.
+    if (call.args.size() == 1 && call.args[0].getValueType() == tsPropValSchema::RefType) {
+        auto* refs = bind(new tsRefListBox);
+        refs->setToShowChildren(call.args[0].getRefClass().constData(), cls, call.name.constData(), nullptr);
+        refs->setMaximumHeight(refs->fontMetrics().height() * 6);
+        return refs;
+    }
+    auto* array = bind(new tsArray);
+    array->setApiProperties(cls, call.name.constData(), nullptr);
+    for (const tsPropValSchema& schema : call.args) {
+        const char* title = schema.getArgName() ? schema.getArgName() : call.name.constData();
+        const auto type = schema.getValueType() == tsPropValSchema::FileType ? tsArray::FileCell : tsArray::TextCell;
+        array->addColumn(title, type, -1.0f);
+    }
+    array->setMinimumHeight(array->fontMetrics().height() * 8);
+    return array;
+}
+
+QWidget* tsGenericView::fileEditor(const tsClassInfo::Call& call, const tsPropValSchema& schema)
+{
+    auto* chooser = new QWidget;
+    auto* layout = new QHBoxLayout(chooser);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* box = bind(new tsEditBox(nullptr, className, call.name, schema.getArgName(), nullptr));
+    auto* browse = new QToolButton;
+    browse->setText(QStringLiteral("\u2026"));
+    browse->setToolTip(tr("Choose a file"));
+    // The box takes Tab; the button is a click away, as in the tables.
+    browse->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(box, 1);
+    layout->addWidget(browse);
+    connect(browse, &QToolButton::clicked, box, [this, box] {
+        const tsObject* o = getObject();
+        if (!box->getPropVal() || !o)
+            return;
+        const QString sceneFile = o->getScene() ? o->getScene()->getFilePath() : QString();
+        const QByteArray chosen = tsFileChooser::choose(this, box->text().toUtf8(), sceneFile);
+        if (!chosen.isNull())
+            box->edit(QString::fromUtf8(chosen));
+    });
+    return chooser;
+}
+
+template <class W>
+W* tsGenericView::bind(W* widget)
+{
+    widgetList.append(widget);
+    return widget;
+}
+
+void tsGenericView::resizeEvent(QResizeEvent* event)
+{
+    tsCustomView::resizeEvent(event);
+    fitContents();
+}
+
+void tsGenericView::fitContents()
+{
+    // As wide as the view, never narrower than the rows need; as tall as
+    // the rows need, never shorter than the view.
+    const QSize port = viewportSize(designSize.width(), designSize.height());
+    contents->resize(qMax(designSize.width(), port.width()), qMax(designSize.height(), port.height()));
+}
