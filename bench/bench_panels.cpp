@@ -28,6 +28,7 @@
 #include <QLineEdit>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -260,14 +261,18 @@ void sceneSave(benchmark::State& state)
 class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Colours only on a terminal: a log or a pipe gets plain text.
+    SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const bool take = (run.run_type == Run::RT_Iteration && !nanoseconds.count(run.run_name.str()))
+            // Without the "/repeats:3" that a benchmark with repetitions of its own gets.
+            const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            const bool take = (run.run_type == Run::RT_Iteration && !nanoseconds.count(name))
                 || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median");
             if (!take)
                 continue;
-            const std::string name = run.run_name.str();
             nanoseconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
             for (const auto& counter : run.counters)
                 counters[name][counter.first] = counter.second.value;
@@ -607,7 +612,8 @@ void registerBenchmarks(int argc, char** argv)
         benchmark::internal::Benchmark* load = benchmark::RegisterBenchmark("scene/load", sceneLoad)->Arg(n)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("scene/save", sceneSave)->Arg(n)->Unit(benchmark::kMillisecond);
         const int repetitions = asked.empty() ? 1 : std::atoi(asked.c_str());
-        if (repetitions > 3 && selected(filter, "scene/load/" + std::to_string(n))) {
+        // Repetitions of its own put "/repeats:N" into the benchmark's name.
+        if (repetitions > 3 && selected(filter, "scene/load/" + std::to_string(n) + "/repeats:" + asked)) {
             fixtures->loadedScene(n);
             load->Repetitions(sceneLoadRepetitions(n, repetitions));
         }

@@ -41,7 +41,7 @@ echo "== Timings"
 # all benchmarks in a shuffled order, so that drift of a shared machine
 # falls on every benchmark alike and every ratio comes from one run.
 "$bench" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
-    --benchmark_report_aggregates_only=true --benchmark_color=false --heap_figures="$work/heap.txt" --summary="$work/summary.txt" \
+    --benchmark_report_aggregates_only=true --heap_figures="$work/heap.txt" --summary="$work/summary.txt" \
     ${options[@]+"${options[@]}"}
 
 cpu=$(grep -m 1 '^model name' /proc/cpuinfo | sed 's/^[^:]*: *//')
