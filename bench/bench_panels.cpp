@@ -1,8 +1,19 @@
 // SPDX-License-Identifier: MIT
-// What a panel costs: opening it against the bare form it embeds (the floor
-// that any panel pays), a host refresh against an open, one accepted
-// keystroke in an origin edit box, and line strips of 10 to 10,000 points.
-// After the runs it prints the ratios and the heap one open panel holds.
+// What a panel costs, against two yardsticks: the bare form it embeds (the
+// widgets any panel must create) and the generic inspector a host shows for
+// the same object. Opening and refreshing are timed both in batches (one
+// operation over and over) and alternating (the yardstick and the panel in
+// turn, each timed on its own). Also line strips of 10 and 100,000 points,
+// scenes of 1,000 to 100,000 objects loaded and saved, and one accepted
+// keystroke. After the runs it prints a summary with the targets.
+//
+// With --heap=FILE it times nothing: it writes the heap one open panel holds
+// and the heap growth over many open/close cycles to FILE, for a later
+// timing run to report (--heap_figures=FILE). Run it with glibc's thread
+// cache off (GLIBC_TUNABLES=glibc.malloc.tcache_count=0): chunks held in that
+// cache count as in use, which hides part of what a panel frees and holds.
+#include "GenericInspector.h"
+#include "SyntheticScene.h"
 #include "krCustomViewFactory.h"
 #include "tessoraWindow.h"
 #include "tsClassInfo.h"
@@ -17,21 +28,32 @@
 #include <QLineEdit>
 
 #include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <regex>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 const char* const classNames[] = { "Overlay2DImage", "Overlay2DLineStrip", "Overlay2DText", "OverlayPointToPoint" };
+const int shortStrip = 10;
+const int longStrip = 100000;
+const int sceneSizes[] = { 1000, 10000, 100000 };
+const int heapCycles = 10000;
 
 struct Session
 {
-    explicit Session(int vertices = 4)
+    explicit Session(int vertices)
     {
         QByteArray points;
         for (int i = 0; i < vertices; ++i)
@@ -58,18 +80,57 @@ struct Session
         panel->update(o, nullptr);
         return panel;
     }
+    GenericInspector* inspect(const char* className) { return new GenericInspector(object(className), &editor); }
 
     tsScene scene;
     tessoraWindow window;
     tsToolBasedEditor editor{ &scene };
 };
 
-// Made and destroyed in main, while the application object lives.
-Session* shared = nullptr;
-
-Session& session()
+// What the benchmarks share, made once while the application object lives:
+// random interleaving runs each benchmark's set-up once per repetition.
+struct Fixtures
 {
-    return *shared;
+    Session& session(int vertices = 4)
+    {
+        std::unique_ptr<Session>& s = sessions[vertices];
+        if (!s)
+            s = std::make_unique<Session>(vertices);
+        return *s;
+    }
+    const QByteArray& sceneText(int objects)
+    {
+        QByteArray& text = sceneTexts[objects];
+        if (text.isEmpty())
+            text = syntheticScene(objects);
+        return text;
+    }
+    const tsScene& loadedScene(int objects)
+    {
+        std::unique_ptr<tsScene>& s = scenes[objects];
+        if (!s) {
+            const QByteArray& text = sceneText(objects);
+            s = std::make_unique<tsScene>();
+            const auto start = std::chrono::steady_clock::now();
+            QString error;
+            if (!s->loadJson(text, &error))
+                qFatal("%s", qPrintable(error));
+            firstLoadSeconds[objects] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        return *s;
+    }
+
+    std::map<int, std::unique_ptr<Session>> sessions;
+    std::map<int, QByteArray> sceneTexts;
+    std::map<int, std::unique_ptr<tsScene>> scenes;
+    std::map<int, double> firstLoadSeconds;
+};
+
+Fixtures* fixtures = nullptr;
+
+Session& session(int vertices = 4)
+{
+    return fixtures->session(vertices);
 }
 
 // The class of the form that a panel embeds, made on its own as a bare form.
@@ -79,43 +140,72 @@ const QMetaObject* formClass(const char* className)
     return panel->viewport()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)->metaObject();
 }
 
-void bareForm(benchmark::State& state, const char* className)
+// One thing to time, with whatever it needs kept open while it is timed.
+struct Operation
+{
+    std::function<void()> run;
+    std::shared_ptr<QObject> held;
+};
+using MakeOperation = Operation (*)(const char* className);
+
+Operation formOpen(const char* className)
 {
     const QMetaObject* form = formClass(className);
-    for (auto _ : state)
-        delete form->newInstance();
+    return { [form] { delete form->newInstance(); }, nullptr };
 }
 
-void panelOpen(benchmark::State& state, const char* className)
+Operation inspectorOpen(const char* className)
 {
-    for (auto _ : state)
-        delete session().open(className);
+    return { [className] { delete session().inspect(className); }, nullptr };
 }
 
-// The bare form and the panel in turn, each timed on its own, so that both
-// see the same state of a noisy machine; the ratio is the target's.
-void openAgainstForm(benchmark::State& state, const char* className)
+Operation panelOpen(const char* className)
 {
-    const QMetaObject* formMeta = formClass(className);
+    return { [className] { delete session().open(className); }, nullptr };
+}
+
+Operation inspectorRefresh(const char* className)
+{
+    std::shared_ptr<GenericInspector> inspector(session().inspect(className));
+    GenericInspector* i = inspector.get();
+    return { [i] { i->refresh(); }, inspector };
+}
+
+Operation panelRefresh(const char* className)
+{
+    std::shared_ptr<tsCustomView> panel(session().open(className));
+    tsCustomView* p = panel.get();
+    return { [p] { p->update(nullptr, nullptr); }, panel };
+}
+
+void batch(benchmark::State& state, MakeOperation make, const char* className)
+{
+    const Operation operation = make(className);
+    for (auto _ : state)
+        operation.run();
+}
+
+// The yardstick and the panel in turn, each timed on its own, so that both
+// see the same moment of a noisy machine; the ratio is panel / yardstick.
+void alternating(benchmark::State& state, MakeOperation yardstick, MakeOperation panel, const char* className)
+{
+    const Operation first = yardstick(className);
+    const Operation second = panel(className);
     using clock = std::chrono::steady_clock;
-    clock::duration form{};
-    clock::duration open{};
+    clock::duration firstTime{};
+    clock::duration secondTime{};
     for (auto _ : state) {
         const auto start = clock::now();
-        delete formMeta->newInstance();
-        const auto formDone = clock::now();
-        delete session().open(className);
-        open += clock::now() - formDone;
-        form += formDone - start;
+        first.run();
+        const auto between = clock::now();
+        second.run();
+        secondTime += clock::now() - between;
+        firstTime += between - start;
     }
-    state.counters["ratio"] = double(open.count()) / double(form.count());
-}
-
-void panelRefresh(benchmark::State& state, const char* className)
-{
-    std::unique_ptr<tsCustomView> panel(session().open(className));
-    for (auto _ : state)
-        panel->update(nullptr, nullptr);
+    const double iterations = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["yardstick_us"] = std::chrono::duration<double, std::micro>(firstTime).count() / iterations;
+    state.counters["panel_us"] = std::chrono::duration<double, std::micro>(secondTime).count() / iterations;
+    state.counters["ratio"] = double(secondTime.count()) / double(std::max<clock::rep>(firstTime.count(), 1));
 }
 
 void originKeystroke(benchmark::State& state)
@@ -130,35 +220,63 @@ void originKeystroke(benchmark::State& state)
 
 void lineStripOpen(benchmark::State& state)
 {
-    Session s(int(state.range(0)));
+    Session& s = session(int(state.range(0)));
     for (auto _ : state)
         delete s.open("Overlay2DLineStrip");
 }
 
 void lineStripRefresh(benchmark::State& state)
 {
-    Session s(int(state.range(0)));
-    std::unique_ptr<tsCustomView> panel(s.open("Overlay2DLineStrip"));
+    std::unique_ptr<tsCustomView> panel(session(int(state.range(0))).open("Overlay2DLineStrip"));
     for (auto _ : state)
         panel->update(nullptr, nullptr);
 }
 
-// Collects each benchmark's time per iteration (the median, when runs are
-// repeated), to print the ratios afterwards.
-class RatioReporter : public benchmark::ConsoleReporter
+// Text to objects; the scene that takes them is made, and the one before
+// destroyed, outside the timing.
+void sceneLoad(benchmark::State& state)
+{
+    const QByteArray& text = fixtures->sceneText(int(state.range(0)));
+    std::unique_ptr<tsScene> scene;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene = std::make_unique<tsScene>();
+        state.ResumeTiming();
+        QString error;
+        if (!scene->loadJson(text, &error))
+            state.SkipWithError(qPrintable(error));
+    }
+}
+
+// Objects to the text a save writes; the disk is left out, its speed is not the module's.
+void sceneSave(benchmark::State& state)
+{
+    const tsScene& scene = fixtures->loadedScene(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.toJson());
+}
+
+// Collects each benchmark's median time per iteration and the medians of its
+// counters, to print the summary afterwards.
+class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Colours only on a terminal: a log or a pipe gets plain text.
+    SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const bool take = (run.run_type == Run::RT_Iteration && !nanoseconds.count(run.run_name.str()))
+            // Without the "/repeats:3" that a benchmark with repetitions of its own gets.
+            const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            const bool take = (run.run_type == Run::RT_Iteration && !nanoseconds.count(name))
                 || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median");
             if (!take)
                 continue;
-            nanoseconds[run.run_name.str()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-            const auto ratio = run.counters.find("ratio");
-            if (ratio != run.counters.end())
-                ratios[run.run_name.str()] = ratio->second.value;
+            nanoseconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            for (const auto& counter : run.counters)
+                counters[name][counter.first] = counter.second.value;
+            repetitions[name] = int(run.repetitions);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -167,73 +285,385 @@ public:
         const auto it = nanoseconds.find(name);
         return it == nanoseconds.end() ? 0.0 : it->second;
     }
-    double ratio(const std::string& name) const
+    double us(const std::string& name) const { return ns(name) / 1e3; }
+    double counter(const std::string& name, const char* counterName) const
     {
-        const auto it = ratios.find(name);
-        return it == ratios.end() ? 0.0 : it->second;
+        const auto it = counters.find(name);
+        if (it == counters.end())
+            return 0.0;
+        const auto c = it->second.find(counterName);
+        return c == it->second.end() ? 0.0 : c->second;
+    }
+    int repetitionsOf(const std::string& name) const
+    {
+        const auto it = repetitions.find(name);
+        return it == repetitions.end() ? 0 : it->second;
+    }
+    // The fewest repetitions of the benchmarks whose names start with prefix.
+    int fewestRepetitions(const std::string& prefix) const
+    {
+        int fewest = 0;
+        for (const auto& r : repetitions) {
+            if (r.first.compare(0, prefix.size(), prefix) == 0)
+                fewest = fewest == 0 ? r.second : std::min(fewest, r.second);
+        }
+        return fewest;
     }
 
 private:
     std::map<std::string, double> nanoseconds;
-    std::map<std::string, double> ratios;
+    std::map<std::string, std::map<std::string, double>> counters;
+    std::map<std::string, int> repetitions;
 };
 
-long heapOfOnePanel(const char* className)
+double ratio(double a, double b)
 {
-    // Warm: caches that the first panel fills belong to the process, not the panel.
-    delete session().open(className);
-    const size_t before = mallinfo2().uordblks;
-    std::unique_ptr<tsCustomView> panel(session().open(className));
-    return long(mallinfo2().uordblks) - long(before);
+    return b > 0 ? a / b : 0.0;
 }
 
-void printRatio(const char* what, double ratio, double target)
+// The summary goes to a file when one is named, else to standard output.
+class Summary
 {
-    std::printf("  %-44s %6.2f  (target <= %.2f)  %s\n", what, ratio, target, ratio <= target ? "met" : "MISSED");
+public:
+    explicit Summary(const char* path) : file(path ? std::fopen(path, "w") : nullptr)
+    {
+        if (!file)
+            file = stdout;
+    }
+    ~Summary()
+    {
+        if (file != stdout)
+            std::fclose(file);
+    }
+    Summary(const Summary&) = delete;
+    Summary& operator=(const Summary&) = delete;
+
+    void line(const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(2, 3)
+    {
+        char text[512];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+        std::fprintf(file, "%s\n", text);
+    }
+    void blank() { line("%s", ""); }
+    void target(const std::string& what, const std::string& figure, const char* target, bool met)
+    {
+        line("  %-60s %-15s %-11s %s", what.c_str(), figure.c_str(), target, met ? "met" : "NOT met");
+    }
+
+private:
+    FILE* file;
+};
+
+std::string format(const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(1, 2);
+std::string format(const char* format, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+// The figures of a --heap run: "panel <class> <bytes>", "inspector <class>
+// <bytes>", "growth <class> <bytes>".
+struct HeapFigures
+{
+    bool read(const char* path)
+    {
+        FILE* file = path ? std::fopen(path, "r") : nullptr;
+        if (!file)
+            return false;
+        char kind[32];
+        char name[64];
+        long bytes = 0;
+        while (std::fscanf(file, "%31s %63s %ld", kind, name, &bytes) == 3)
+            figures[std::string(kind) + ' ' + name] = bytes;
+        std::fclose(file);
+        return !figures.empty();
+    }
+    long get(const char* kind, const char* className) const
+    {
+        const auto it = figures.find(std::string(kind) + ' ' + className);
+        return it == figures.end() ? 0 : it->second;
+    }
+    std::map<std::string, long> figures;
+};
+
+std::string name(const char* kind, const char* className)
+{
+    return std::string(kind) + '/' + className;
+}
+
+void printSummary(const SummaryReporter& r, const char* heapPath, const char* summaryPath)
+{
+    Summary s(summaryPath);
+#if defined(__GNUC__) && !defined(__clang__)
+    s.line("Built with g++ %s and Qt %s (running on Qt %s)", __VERSION__, QT_VERSION_STR, qVersion());
+#else
+    s.line("Built with %s and Qt %s (running on Qt %s)", __VERSION__, QT_VERSION_STR, qVersion());
+#endif
+    s.blank();
+    s.line("Panels: medians of %d repetitions or more, interleaved at random with all others; ratios as \"batches | alternating\"",
+           std::min({ r.fewestRepetitions("open/"), r.fewestRepetitions("refresh/"), r.fewestRepetitions("alt/") }));
+    s.line("Open (µs)               form  inspector    panel   panel/inspector    panel/form");
+    for (const char* c : classNames) {
+        const double form = r.us(name("open/form", c));
+        const double inspector = r.us(name("open/inspector", c));
+        const double panel = r.us(name("open/panel", c));
+        s.line("  %-20s %7.1f  %9.1f  %7.1f      %4.2f | %4.2f   %4.2f | %4.2f", c, form, inspector, panel,
+               ratio(panel, inspector), r.counter(name("alt/open_inspector_panel", c), "ratio"), ratio(panel, form),
+               r.counter(name("alt/open_form_panel", c), "ratio"));
+    }
+    s.line("Refresh (µs)       inspector    panel   panel/inspector   panel/form open");
+    for (const char* c : classNames) {
+        const double inspector = r.us(name("refresh/inspector", c));
+        const double panel = r.us(name("refresh/panel", c));
+        s.line("  %-20s %7.2f  %7.2f     %5.2f | %5.2f     %5.3f | %5.3f", c, inspector, panel, ratio(panel, inspector),
+               r.counter(name("alt/refresh_inspector_panel", c), "ratio"), ratio(panel, r.us(name("open/form", c))),
+               r.counter(name("alt/openform_refreshpanel", c), "ratio"));
+    }
+    s.line("Keystroke in the image panel's X origin box: %.2f µs", r.us("keystroke/Overlay2DImage"));
+
+    const std::string stripOpen10 = "linestrip/open/" + std::to_string(shortStrip);
+    const std::string stripOpenLong = "linestrip/open/" + std::to_string(longStrip);
+    const std::string stripRefresh10 = "linestrip/refresh/" + std::to_string(shortStrip);
+    const std::string stripRefreshLong = "linestrip/refresh/" + std::to_string(longStrip);
+    s.blank();
+    s.line("Line strip (µs)      %d points  %d points   ratio", shortStrip, longStrip);
+    s.line("  open               %9.1f  %13.1f  %6.2f", r.us(stripOpen10), r.us(stripOpenLong), ratio(r.ns(stripOpenLong), r.ns(stripOpen10)));
+    s.line("  refresh            %9.2f  %13.2f  %6.2f", r.us(stripRefresh10), r.us(stripRefreshLong),
+           ratio(r.ns(stripRefreshLong), r.ns(stripRefresh10)));
+
+    s.blank();
+    s.line("Scene (ms)    objects       load       save   load ratio  save ratio  repetitions (load, save)");
+    for (size_t i = 0; i < std::size(sceneSizes); ++i) {
+        const std::string n = std::to_string(sceneSizes[i]);
+        const double load = r.ns("scene/load/" + n);
+        const double save = r.ns("scene/save/" + n);
+        const int loadReps = r.repetitionsOf("scene/load/" + n);
+        const int saveReps = r.repetitionsOf("scene/save/" + n);
+        if (i == 0) {
+            s.line("            %9d  %9.1f  %9.1f                           %d, %d", sceneSizes[i], load / 1e6, save / 1e6,
+                   loadReps, saveReps);
+            continue;
+        }
+        const std::string previous = std::to_string(sceneSizes[i - 1]);
+        s.line("            %9d  %9.1f  %9.1f   %9.2f  %10.2f  %d, %d", sceneSizes[i], load / 1e6, save / 1e6,
+               ratio(load, r.ns("scene/load/" + previous)), ratio(save, r.ns("scene/save/" + previous)), loadReps, saveReps);
+    }
+
+    HeapFigures heap;
+    const bool haveHeap = heap.read(heapPath);
+    s.blank();
+    if (haveHeap) {
+        s.line("Heap (bytes, glibc thread cache off)   one open panel   its inspector   growth over %d cycles", heapCycles);
+        for (const char* c : classNames)
+            s.line("  %-20s               %14ld  %14ld  %10ld", c, heap.get("panel", c), heap.get("inspector", c), heap.get("growth", c));
+    } else {
+        s.line("Heap: not measured (run with --heap=FILE first, then pass --heap_figures=FILE)");
+    }
+
+    s.blank();
+    s.line("Targets                                                        figure          target      verdict");
+    const double load10k = r.ns("scene/load/10000");
+    const double load100k = r.ns("scene/load/100000");
+    s.target("scene load, 100000 / 10000 objects", format("%.2f", ratio(load100k, load10k)), "<= 12",
+             load10k > 0 && ratio(load100k, load10k) <= 12.0);
+    for (const char* c : classNames) {
+        const double batches = ratio(r.ns(name("refresh/panel", c)), r.ns(name("refresh/inspector", c)));
+        const double alternating = r.counter(name("alt/refresh_inspector_panel", c), "ratio");
+        s.target(std::string("refresh / inspector's refresh, ") + c, format("%.2f | %.2f", batches, alternating), "<= 1.0",
+                 batches > 0 && alternating > 0 && std::max(batches, alternating) <= 1.0);
+    }
+    for (const char* c : classNames) {
+        const double batches = ratio(r.ns(name("open/panel", c)), r.ns(name("open/inspector", c)));
+        const double alternating = r.counter(name("alt/open_inspector_panel", c), "ratio");
+        s.target(std::string("open / inspector's open, ") + c, format("%.2f | %.2f", batches, alternating), "<= 1.3",
+                 batches > 0 && alternating > 0 && std::max(batches, alternating) <= 1.3);
+    }
+    const double stripOpen = ratio(r.ns(stripOpenLong), r.ns(stripOpen10));
+    const double stripRefresh = ratio(r.ns(stripRefreshLong), r.ns(stripRefresh10));
+    s.target(format("line strip open, %d / %d points", longStrip, shortStrip), format("%.2f", stripOpen), "<= 1.3",
+             stripOpen > 0 && stripOpen <= 1.3);
+    s.target(format("line strip refresh, %d / %d points", longStrip, shortStrip), format("%.2f", stripRefresh), "<= 1.3",
+             stripRefresh > 0 && stripRefresh <= 1.3);
+    // A block leaked in even one cycle of sixteen (16 bytes at the least)
+    // would add a byte per cycle; less than that is a cache settling, not growth.
+    for (const char* c : classNames) {
+        const long growth = heap.get("growth", c);
+        s.target(format("heap growth, %d open/close cycles, %s", heapCycles, c),
+                 haveHeap ? format("%ld bytes", growth) : std::string("not measured"), "< 1 B/cycle", haveHeap && growth < heapCycles);
+    }
+}
+
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// What one open panel, or one inspector, holds after its first fill. A first
+// one, made and destroyed before, has filled the caches of the process
+// (fonts, styles), which belong to no panel.
+template <typename Make>
+long heapHeldBy(Make make)
+{
+    delete make();
+    const size_t before = heapInUse();
+    std::unique_ptr<QWidget> widget(make());
+    return long(heapInUse()) - long(before);
+}
+
+// What opening and closing a panel many times leaves behind, after a few
+// cycles have filled the caches of the process. Deferred deletes are run as
+// an event loop would.
+long heapGrowth(const char* className)
+{
+    for (int i = 0; i < 100; ++i)
+        delete session().open(className);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const size_t before = heapInUse();
+    for (int i = 0; i < heapCycles; ++i) {
+        delete session().open(className);
+        if (i % 500 == 0)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return long(heapInUse()) - long(before);
+}
+
+int measureHeap(const char* path)
+{
+    const QByteArray tunables = qgetenv("GLIBC_TUNABLES");
+    if (!tunables.contains("glibc.malloc.tcache_count=0"))
+        std::fprintf(stderr, "warning: glibc's thread cache is on; set GLIBC_TUNABLES=glibc.malloc.tcache_count=0 for true figures\n");
+    FILE* file = std::fopen(path, "w");
+    if (!file) {
+        std::fprintf(stderr, "cannot write %s\n", path);
+        return 1;
+    }
+    for (const char* c : classNames) {
+        const long panel = heapHeldBy([c] { return session().open(c); });
+        const long inspector = heapHeldBy([c] { return session().inspect(c); });
+        const long growth = heapGrowth(c);
+        std::fprintf(file, "panel %s %ld\ninspector %s %ld\ngrowth %s %ld\n", c, panel, c, inspector, c, growth);
+        std::printf("%-20s one open panel %8ld bytes, its inspector %8ld bytes, growth over %d cycles %ld bytes\n", c, panel,
+                    inspector, heapCycles, growth);
+    }
+    std::fclose(file);
+    return 0;
+}
+
+// The value of a "--flag=value" argument, left in place for the benchmark library.
+std::string flagValue(int argc, char** argv, const char* flag)
+{
+    const size_t length = std::strlen(flag);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], flag, length) == 0 && argv[i][length] == '=')
+            return argv[i] + length + 1;
+    }
+    return std::string();
+}
+
+// Whether the benchmark filter (a regular expression, "-" in front to
+// exclude) selects a benchmark.
+bool selected(const std::string& filter, const std::string& benchmark)
+{
+    if (filter.empty() || filter == "all" || filter == ".")
+        return true;
+    if (filter[0] == '-')
+        return !std::regex_search(benchmark, std::regex(filter.substr(1)));
+    return std::regex_search(benchmark, std::regex(filter));
+}
+
+// A load that the code makes slow (quadratic in the objects, 100,000 take
+// over a minute) would keep the run going for a quarter of an hour: it gets
+// as many of the asked repetitions as fit in a minute, and three at the
+// least. The load that the save benchmark needs anyway tells its time.
+int sceneLoadRepetitions(int objects, int asked)
+{
+    const double seconds = fixtures->firstLoadSeconds[objects];
+    const int fit = seconds > 0 ? int(60.0 / seconds) : asked;
+    return std::min(asked, std::max(3, fit));
+}
+
+void registerBenchmarks(int argc, char** argv)
+{
+    for (const char* c : classNames) {
+        benchmark::RegisterBenchmark(name("open/form", c).c_str(), batch, formOpen, c);
+        benchmark::RegisterBenchmark(name("open/inspector", c).c_str(), batch, inspectorOpen, c);
+        benchmark::RegisterBenchmark(name("open/panel", c).c_str(), batch, panelOpen, c);
+        benchmark::RegisterBenchmark(name("refresh/inspector", c).c_str(), batch, inspectorRefresh, c);
+        benchmark::RegisterBenchmark(name("refresh/panel", c).c_str(), batch, panelRefresh, c);
+        benchmark::RegisterBenchmark(name("alt/open_form_panel", c).c_str(), alternating, formOpen, panelOpen, c);
+        benchmark::RegisterBenchmark(name("alt/open_inspector_panel", c).c_str(), alternating, inspectorOpen, panelOpen, c);
+        benchmark::RegisterBenchmark(name("alt/refresh_inspector_panel", c).c_str(), alternating, inspectorRefresh, panelRefresh, c);
+        benchmark::RegisterBenchmark(name("alt/openform_refreshpanel", c).c_str(), alternating, formOpen, panelRefresh, c);
+    }
+    benchmark::RegisterBenchmark("keystroke/Overlay2DImage", originKeystroke);
+    benchmark::RegisterBenchmark("linestrip/open", lineStripOpen)->Arg(shortStrip)->Arg(longStrip);
+    benchmark::RegisterBenchmark("linestrip/refresh", lineStripRefresh)->Arg(shortStrip)->Arg(longStrip);
+    const std::string filter = flagValue(argc, argv, "--benchmark_filter");
+    const std::string asked = flagValue(argc, argv, "--benchmark_repetitions");
+    for (int n : sceneSizes) {
+        benchmark::internal::Benchmark* load = benchmark::RegisterBenchmark("scene/load", sceneLoad)->Arg(n)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("scene/save", sceneSave)->Arg(n)->Unit(benchmark::kMillisecond);
+        const int repetitions = asked.empty() ? 1 : std::atoi(asked.c_str());
+        // Repetitions of its own put "/repeats:N" into the benchmark's name.
+        if (repetitions > 3 && selected(filter, "scene/load/" + std::to_string(n) + "/repeats:" + asked)) {
+            fixtures->loadedScene(n);
+            load->Repetitions(sceneLoadRepetitions(n, repetitions));
+        }
+    }
+}
+
+// Takes "--flag=value" out of the arguments, so that the benchmark library
+// does not see it.
+const char* takeFlag(int& argc, char** argv, const char* flag)
+{
+    const size_t length = std::strlen(flag);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], flag, length) == 0 && argv[i][length] == '=') {
+            const char* value = argv[i] + length + 1;
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            return value;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const char* heapPath = takeFlag(argc, argv, "--heap");
+    const char* heapFigures = takeFlag(argc, argv, "--heap_figures");
+    const char* summaryPath = takeFlag(argc, argv, "--summary");
     QApplication app(argc, argv);
-
-    for (const char* name : classNames) {
-        benchmark::RegisterBenchmark((std::string("form/") + name).c_str(), bareForm, name);
-        benchmark::RegisterBenchmark((std::string("open_vs_form/") + name).c_str(), openAgainstForm, name);
-        benchmark::RegisterBenchmark((std::string("open/") + name).c_str(), panelOpen, name);
-        benchmark::RegisterBenchmark((std::string("refresh/") + name).c_str(), panelRefresh, name);
-    }
-    benchmark::RegisterBenchmark("keystroke/Overlay2DImage", originKeystroke);
-    benchmark::RegisterBenchmark("linestrip_open", lineStripOpen)->Arg(10)->Arg(1000)->Arg(10000);
-    benchmark::RegisterBenchmark("linestrip_refresh", lineStripRefresh)->Arg(10)->Arg(1000)->Arg(10000);
-
-    benchmark::Initialize(&argc, argv);
-    Session s;
-    shared = &s;
+    Fixtures f;
+    fixtures = &f;
     // Warm-up: the first of each panel loads fonts, styles and plugins.
-    for (const char* name : classNames)
-        delete session().open(name);
+    for (const char* c : classNames) {
+        delete session().open(c);
+        delete session().inspect(c);
+    }
+    if (heapPath)
+        return measureHeap(heapPath);
 
-    RatioReporter reporter;
+    registerBenchmarks(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    std::printf("\nRatios (time per operation, medians where runs were repeated, all from this run):\n");
-    for (const char* name : classNames) {
-        const std::string n(name);
-        printRatio(("open / bare form, " + n).c_str(), reporter.ratio("open_vs_form/" + n), 2.0);
-    }
-    for (const char* name : classNames) {
-        const std::string n(name);
-        printRatio(("refresh / open, " + n).c_str(), reporter.ns("refresh/" + n) / reporter.ns("open/" + n), 0.25);
-    }
-    printRatio("line strip open, 10000 / 10 points", reporter.ns("linestrip_open/10000") / reporter.ns("linestrip_open/10"), 2.0);
-    printRatio("line strip refresh, 10000 / 10 points",
-               reporter.ns("linestrip_refresh/10000") / reporter.ns("linestrip_refresh/10"), 2.0);
-    std::printf("\nHeap held by one open panel (after its first update):\n");
-    for (const char* name : classNames)
-        std::printf("  %-22s %8ld bytes\n", name, heapOfOnePanel(name));
+    std::printf("\n");
+    printSummary(reporter, heapFigures, summaryPath);
     benchmark::Shutdown();
     return 0;
 }
