@@ -73,12 +73,25 @@ void tsGenericView::addCallRow(QGridLayout* grid, int row, const tsClassInfo::Ca
             continue;
         if (schema.getArgName())
             values->addWidget(valueCaption(schema.getArgName()));
-        values->addWidget(valueEditor(call, schema), 1);
+        // What a screen reader announces: the call, and the value within it.
+        QString name = QString::fromUtf8(call.name);
+        if (schema.getArgName())
+            name += QLatin1Char(' ') + QString::fromUtf8(schema.getArgName());
+        values->addWidget(valueEditor(call, schema, name), 1);
     }
     grid->addLayout(values, row, 1);
 }
 
-QWidget* tsGenericView::valueEditor(const tsClassInfo::Call& call, const tsPropValSchema& schema)
+QWidget* tsGenericView::valueEditor(const tsClassInfo::Call& call, const tsPropValSchema& schema, const QString& name)
+{
+    QWidget* editor = valueWidget(call, schema, name);
+    if (editor->accessibleName().isEmpty())
+        editor->setAccessibleName(name);
+    return editor;
+}
+
+QWidget* tsGenericView::valueWidget(const tsClassInfo::Call& call, const tsPropValSchema& schema,
+                                    const QString& accessible)
 {
     const char* cls = className.constData();
     const char* name = call.name.constData();
@@ -95,6 +108,7 @@ QWidget* tsGenericView::valueEditor(const tsClassInfo::Call& call, const tsPropV
         for (int c = 0; c < 3; ++c) {
             auto* box = bind(new tsEditBox(nullptr, cls, name, arg, nullptr));
             box->setComponent(c);
+            box->setAccessibleName(accessible + QLatin1Char(' ') + QLatin1String(axes[c]));
             layout->addWidget(valueCaption(axes[c]));
             layout->addWidget(box, 1);
         }
@@ -116,7 +130,11 @@ QWidget* tsGenericView::valueEditor(const tsClassInfo::Call& call, const tsPropV
         color->setApiProperties(cls, name, arg);
         return color;
     }
-    case tsPropValSchema::FileType: return fileEditor(call, schema);
+    case tsPropValSchema::FileType: {
+        QWidget* chooser = fileEditor(call, schema);
+        chooser->findChild<tsEditBox*>()->setAccessibleName(accessible);
+        return chooser;
+    }
     case tsPropValSchema::FloatType:
     case tsPropValSchema::DoubleType:
     case tsPropValSchema::StringType: break;
@@ -131,11 +149,13 @@ QWidget* tsGenericView::repeatedCallEditor(const tsClassInfo::Call& call)
     // panels do, not typed as references.
     if (call.args.size() == 1 && call.args[0].getValueType() == tsPropValSchema::RefType) {
         auto* refs = bind(new tsRefListBox);
+    refs->setAccessibleName(QString::fromUtf8(call.name));
         refs->setToShowChildren(call.args[0].getRefClass().constData(), cls, call.name.constData(), nullptr);
         refs->setMaximumHeight(refs->fontMetrics().height() * 6);
         return refs;
     }
     auto* array = bind(new tsArray);
+    array->setAccessibleName(QString::fromUtf8(call.name));
     array->setApiProperties(cls, call.name.constData(), nullptr);
     for (const tsPropValSchema& schema : call.args) {
         const char* title = schema.getArgName() ? schema.getArgName() : call.name.constData();

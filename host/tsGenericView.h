@@ -27,7 +27,9 @@ protected:
 private:
     void addCallRow(QGridLayout* grid, int row, const tsClassInfo::Call& call);
     // The editor of one value, already bound and in the tab order.
-    QWidget* valueEditor(const tsClassInfo::Call& call, const tsPropValSchema& schema);
+    // The editor of one value; its accessible name says which.
+    QWidget* valueEditor(const tsClassInfo::Call& call, const tsPropValSchema& schema, const QString& accessible);
+    QWidget* valueWidget(const tsClassInfo::Call& call, const tsPropValSchema& schema, const QString& accessible);
     QWidget* repeatedCallEditor(const tsClassInfo::Call& call);
     QWidget* fileEditor(const tsClassInfo::Call& call, const tsPropValSchema& schema);
     template <class W>

@@ -6,6 +6,7 @@
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
+#include "tsGenericView.h"
 #include "tsLabel.h"
 #include "tsSingleRef.h"
 #include "tstPanelFixture.h"
@@ -54,6 +55,8 @@ private slots:
     void originDescriptionFollowsTheTrackedObject();
     void descriptionOfAnErrorTip();
     void editorListsHaveNames();
+    void genericViewWidgetsHaveNames_data();
+    void genericViewWidgetsHaveNames();
 
 private:
     QTranslator german;
@@ -167,6 +170,34 @@ void tst_accessibility::editorListsHaveNames()
     QCOMPARE(accessible(window.objectList(), QAccessible::Name), QStringLiteral("Objekte"));
     QCOMPARE(accessible(window.callTable(), QAccessible::Name), QStringLiteral("Aufrufe"));
     QVERIFY2(languages.select(QStringLiteral("en"), &error), qPrintable(error));
+}
+
+void tst_accessibility::genericViewWidgetsHaveNames_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    for (const char* name : { "Transform", "Channel", "Overlay2DImage", "Overlay2DText" })
+        QTest::newRow(name) << QByteArray(name);
+}
+
+// The host's generic view names each editor after its call and value.
+void tst_accessibility::genericViewWidgetsHaveNames()
+{
+    QFETCH(QByteArray, className);
+    tstSceneFixture f(className.constData());
+    tsGenericView view(f.scene.findClass(className.constData()), &f.window, &f.editor);
+    view.update(f.object, nullptr);
+    QSet<QString> names;
+    for (int i = 0; i < view.getWidgetList().count(); ++i) {
+        QWidget* w = view.getWidgetList().at(i)->getWidget();
+        if (qobject_cast<tsLabel*>(w))
+            continue;
+        const QString name = accessible(w, QAccessible::Name);
+        QVERIFY2(!name.isEmpty() && !names.contains(name), qPrintable(w->metaObject()->className() + (": " + name)));
+        names.insert(name);
+    }
+    QVERIFY(!names.isEmpty());
+    if (className == "Transform")
+        QVERIFY(names.contains(QStringLiteral("setPosition x")));
 }
 
 QTEST_MAIN(tst_accessibility)
