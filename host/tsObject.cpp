@@ -4,12 +4,26 @@
 #include "tsClassInfo.h"
 #include "tsProperty.h"
 
+#include <atomic>
+
+namespace {
+// Shared by all objects, so that an object made where another one was
+// destroyed never starts at a revision the other one had.
+std::atomic<quint64> lastRevision{ 0 };
+} // namespace
+
 tsObject::tsObject(tsClassInfo* classInfo, const char* name, tsScene* scene)
     : guBase(name), classInfo(classInfo), scene(scene), blockStart(classInfo->getCalls().size() + 1, 0)
+    , revision(++lastRevision)
 {
 }
 
 tsObject::~tsObject() = default;
+
+void tsObject::touch()
+{
+    revision = ++lastRevision;
+}
 
 QByteArray tsObject::refText() const
 {
@@ -72,6 +86,7 @@ tsProperty* tsObject::addProperty(const char* call, int index)
     tsProperty* added = properties.insert(at, std::make_unique<tsProperty>(info, this))->get();
     for (size_t i = size_t(c) + 1; i < blockStart.size(); ++i)
         ++blockStart[i];
+    touch();
     return added;
 }
 
@@ -85,6 +100,7 @@ bool tsObject::removeProperty(tsProperty* property)
             properties.erase(properties.begin() + i);
             for (size_t j = size_t(c) + 1; j < blockStart.size(); ++j)
                 --blockStart[j];
+            touch();
             return true;
         }
     }

@@ -49,6 +49,13 @@ public:
     // such an entry of this object.
     bool removeProperty(tsProperty* property);
 
+    // Changes whenever a property is added or removed or a value or mark of
+    // one is written (tsPropVal::setValue, setVariant), and is never given to
+    // two objects: a copy of the values taken at one revision still
+    // holds while the revision stays, whatever the number of properties.
+    quint64 getRevision() const { return revision; }
+    void touch();
+
 private:
     tsClassInfo* classInfo;
     tsScene* scene;
@@ -56,4 +63,5 @@ private:
     // to properties[blockStart[i + 1] - 1].
     std::vector<std::unique_ptr<tsProperty>> properties;
     std::vector<int> blockStart;
+    quint64 revision;
 };

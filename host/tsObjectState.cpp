@@ -5,7 +5,7 @@
 #include "tsObject.h"
 #include "tsProperty.h"
 
-tsObjectState::tsObjectState(const tsObject* object)
+tsObjectState::tsObjectState(const tsObject* object) : takenFrom(object), takenAt(object->getRevision())
 {
     properties.reserve(size_t(object->getNumProperties()));
     for (int i = 0; i < object->getNumProperties(); ++i) {
@@ -42,7 +42,7 @@ void tsObjectState::restore(tsObject* object) const
         p->setMarkedSet(properties[i].set);
         for (size_t v = 0; v < properties[i].values.size(); ++v) {
             if (tsPropVal* value = p->getPropVal(int(v)))
-                value->getVariant() = properties[i].values[v];
+                value->setVariant(properties[i].values[v]);
         }
     }
 }
@@ -57,9 +57,15 @@ const gcVariant* tsObjectState::value(int property, const char* call, int index)
 
 void tsObjectState::setValue(int property, int index, const gcVariant& value)
 {
+    takenFrom = nullptr;
     if (property >= 0 && size_t(property) < properties.size() && index >= 0
         && size_t(index) < properties[size_t(property)].values.size())
         properties[size_t(property)].values[size_t(index)] = value;
+}
+
+bool tsObjectState::isCurrent(const tsObject* object) const
+{
+    return object && object == takenFrom && object->getRevision() == takenAt;
 }
 
 bool tsObjectState::operator==(const tsObjectState& other) const

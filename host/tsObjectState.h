@@ -31,6 +31,10 @@ public:
     const gcVariant* value(int property, const char* call, int index) const;
     void setValue(int property, int index, const gcVariant& value);
 
+    // True while the object holds the values this state was taken from it:
+    // nothing was written to it since, and the state was not changed.
+    bool isCurrent(const tsObject* object) const;
+
     bool operator==(const tsObjectState& other) const;
     bool operator!=(const tsObjectState& other) const { return !(*this == other); }
 
@@ -48,4 +52,8 @@ private:
         bool operator==(const Property& other) const { return call == other.call && values == other.values; }
     };
     std::vector<Property> properties;
+    // The object and its revision when this state was taken; null once the
+    // state no longer is a plain copy.
+    const tsObject* takenFrom = nullptr;
+    quint64 takenAt = 0;
 };

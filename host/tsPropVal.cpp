@@ -16,12 +16,20 @@ const char* tsPropVal::getValue(guString& text) const
     return text.c_pstr();
 }
 
+void tsPropVal::setVariant(const gcVariant& value)
+{
+    variant = value;
+    if (property)
+        property->touch();
+}
+
 int tsPropVal::setValue(const char* text)
 {
     if (!text)
         return 0;
     if (!schema->parse(QByteArray(text), &variant))
         return 0;
+    // Marking the property set tells its object of the change.
     if (property)
         property->markSet();
     return 1;

@@ -15,6 +15,8 @@ public:
 
     const tsPropValSchema* getSchema() const { return schema; }
     tsProperty* getProperty() const { return property; }
+    // For reading in place; writes go through setVariant or setValue, which
+    // tell the object of the change (tsObject::getRevision).
     gcVariant& getVariant() { return variant; }
     const gcVariant& getVariant() const { return variant; }
 
@@ -25,6 +27,8 @@ public:
     // for null text, text that does not parse or is outside the value's type.
     // A value taken marks its property as set (tsProperty::isSet).
     int setValue(const char* text);
+    // The typed value as it is, as undo puts it back (the set mark stays).
+    void setVariant(const gcVariant& value);
 
 private:
     const tsPropValSchema* schema;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tsProperty.h"
 
+#include "tsObject.h"
+
 #include <cstring>
 
 tsProperty::tsProperty(const tsClassInfo::Call& call, tsObject* object)
@@ -12,6 +14,30 @@ tsProperty::tsProperty(const tsClassInfo::Call& call, tsObject* object)
 }
 
 tsProperty::~tsProperty() = default;
+
+void tsProperty::setFileOrder(int order)
+{
+    fileOrder = order;
+    touch();
+}
+
+void tsProperty::markSet()
+{
+    set = true;
+    touch();
+}
+
+void tsProperty::setMarkedSet(bool value)
+{
+    set = value;
+    touch();
+}
+
+void tsProperty::touch()
+{
+    if (object)
+        object->touch();
+}
 
 tsPropVal* tsProperty::getPropVal(int index) const
 {

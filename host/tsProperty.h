@@ -26,19 +26,21 @@ public:
     tsPropVal* getPropVal(int index) const;
     // The value of that argument name; a null name gives the first value.
     tsPropVal* findPropVal(const char* argName) const;
+    // Tells the object that this property may have changed.
+    void touch();
 
     // The place of this call among the calls the scene file gave its object,
     // or -1 for a call the file did not give: saving writes the file's calls
     // in the file's order.
     int getFileOrder() const { return fileOrder; }
-    void setFileOrder(int order) { fileOrder = order; }
+    void setFileOrder(int order);
     // True once one of its values was written through tsPropVal::setValue:
     // saving writes such a call even where the file did not give it, and
     // leaves out the calls that only hold their class's initial values.
     bool isSet() const { return set; }
-    void markSet() { set = true; }
+    void markSet();
     // Undo and duplication put back the mark together with the values.
-    void setMarkedSet(bool value) { set = value; }
+    void setMarkedSet(bool value);
 
 private:
     const tsClassInfo::Call& call;

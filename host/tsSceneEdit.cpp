@@ -107,7 +107,10 @@ std::vector<tsObject*> tsSceneEdit::retarget(const tsScene& scene, const QByteAr
 {
     std::vector<tsPropVal*> found;
     forEachRef(scene, from, nullptr, [&](tsPropVal* v) { found.push_back(v); });
-    for (tsPropVal* v : found)
-        v->getVariant().setText(to);
+    for (tsPropVal* v : found) {
+        gcVariant renamed = v->getVariant();
+        renamed.setText(to);
+        v->setVariant(renamed);
+    }
     return objectsOf(found);
 }

@@ -88,11 +88,13 @@ tsSingleRef::tsSingleRef(QWidget* parent, const char* name)
         setObjectName(QString::fromLatin1(name));
     tipWidget = this;
     setFocusPolicy(Qt::StrongFocus);
+    // The model first: the size policy below makes the popup's list, which
+    // then starts on this model instead of being moved over to it.
+    setModel(entries);
     // Sized without measuring every entry, and a list of equal rows: both
     // keep a box of many thousand objects quick to lay out and to open.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(12);
-    setModel(entries);
     if (auto* list = qobject_cast<QListView*>(QComboBox::view()))
         list->setUniformItemSizes(true);
     connect(this, &QComboBox::activated, this, &tsSingleRef::pick);

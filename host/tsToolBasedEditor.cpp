@@ -105,8 +105,14 @@ void tsToolBasedEditor::notifyObjectChange(tsObject* object, tsCustomWidget* wid
 
 void tsToolBasedEditor::showObject(const tsObject* object)
 {
-    if (object)
-        known.insert_or_assign(object, tsObjectState(object));
+    if (!object)
+        return;
+    // Copying a long line strip's points on every open would cost more than
+    // the panel: an unchanged object keeps the copy it has.
+    const auto shown = known.find(object);
+    if (shown != known.end() && shown->second.isCurrent(object))
+        return;
+    known.insert_or_assign(object, tsObjectState(object));
 }
 
 bool tsToolBasedEditor::isEditOnTop(const tsObject* object, int property, int index) const

@@ -68,5 +68,5 @@ void tsValueCommand::write(const gcVariant& value)
 {
     const tsProperty* p = object->getProperty(property);
     if (tsPropVal* v = p ? p->getPropVal(index) : nullptr)
-        v->getVariant() = value;
+        v->setVariant(value);
 }

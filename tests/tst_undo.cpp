@@ -102,6 +102,8 @@ private slots:
     void tableRowsAndCells();
     void channelList();
     void unknownBeforeIsNoStep();
+    void showingTakesUnheardWrites_data();
+    void showingTakesUnheardWrites();
 
     void addObject();
     void duplicateObject();
@@ -267,6 +269,45 @@ void tst_undo::unknownBeforeIsNoStep()
     f.editor.notifyValueChange(f.value("setString"), nullptr);
     f.editor.undoStack()->undo();
     QCOMPARE(f.text("setString"), QByteArray("later"));
+}
+
+void tst_undo::showingTakesUnheardWrites_data()
+{
+    QTest::addColumn<bool>("asText");
+    QTest::newRow("setValue") << true;
+    QTest::newRow("setVariant") << false;
+}
+
+// A value written without telling the session, then shown: the next edit
+// starts from what was shown, so undoing it goes back there, not further.
+void tst_undo::showingTakesUnheardWrites()
+{
+    QFETCH(bool, asText);
+    tstSceneFixture f("Overlay2DText", R"(["setString", "first"])");
+    f.editor.showObject(f.object);
+    tsPropVal* value = f.value("setString");
+    if (asText) {
+        value->setValue("unheard");
+    } else {
+        gcVariant unheard = value->getVariant();
+        unheard.setText("unheard");
+        value->setVariant(unheard);
+    }
+    f.editor.showObject(f.object);
+    value->setValue("edited");
+    f.editor.notifyValueChange(value, nullptr);
+    QCOMPARE(f.editor.undoStack()->count(), 1);
+    f.editor.undoStack()->undo();
+    QCOMPARE(f.text("setString"), QByteArray("unheard"));
+
+    // An entry added unheard counts as well: removing it is a step back to it.
+    const int channels = f.object->getNumEntries("addChannel");
+    f.object->addProperty("addChannel");
+    f.editor.showObject(f.object);
+    f.object->removeProperty(f.object->getEntry("addChannel", channels));
+    f.editor.notifyObjectChange(f.object, nullptr);
+    f.editor.undoStack()->undo();
+    QCOMPARE(f.object->getNumEntries("addChannel"), channels + 1);
 }
 
 void tst_undo::addObject()

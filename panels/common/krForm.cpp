@@ -62,14 +62,14 @@ QFont font()
     return f;
 }
 
-void setName(QWidget* form, const char* name, const char* className)
+void start(QWidget* form, const char* name, const char* className)
 {
     form->setObjectName(QString::fromLatin1(name ? name : className));
+    form->setFont(font());
 }
 
 void finish(QWidget* form, const QSize& initialSize)
 {
-    form->setFont(font());
     coverFrameEdges(form);
     form->installEventFilter(new krLanguageChangeFilter(form));
     form->resize(initialSize.expandedTo(form->minimumSizeHint()));

@@ -15,9 +15,12 @@ namespace krForm {
 // any host, whatever the host's own font.
 QFont font();
 
-// The given object name, or the form's class name when none is given.
-void setName(QWidget* form, const char* name, const char* className);
-// After the widgets exist: the form's font; section titles that cover the
+// Before the widgets exist: the given object name, or the form's class name
+// when none is given, and the form's font, which the widgets then take as
+// they are made (set afterwards, it would reach each of them as a change of
+// font: a drop list rebuilds its list's fonts and sizes on each).
+void start(QWidget* form, const char* name, const char* className);
+// After the widgets exist: section titles that cover the
 // edge of their frame, as a group box title does; the form's texts set
 // again on every change of language (its languageChange() slot); the
 // initial size, widened to the minimum size hint; then the polished state

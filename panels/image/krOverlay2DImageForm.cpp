@@ -6,7 +6,7 @@
 krOverlay2DImageForm::krOverlay2DImageForm(QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
-    krForm::setName(this, name, "krOverlay2DImageForm");
+    krForm::start(this, name, "krOverlay2DImageForm");
     setupUi(this);
     krForm::finish(this, QSize(843, 458));
 }

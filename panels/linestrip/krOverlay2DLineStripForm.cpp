@@ -6,7 +6,7 @@
 krOverlay2DLineStripForm::krOverlay2DLineStripForm(QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
-    krForm::setName(this, name, "krOverlay2DLineStripForm");
+    krForm::start(this, name, "krOverlay2DLineStripForm");
     setupUi(this);
     krForm::finish(this, QSize(629, 370));
 }

@@ -6,7 +6,7 @@
 krOverlayPointToPointForm::krOverlayPointToPointForm(QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
-    krForm::setName(this, name, "krOverlayPointToPointForm");
+    krForm::start(this, name, "krOverlayPointToPointForm");
     setupUi(this);
     krForm::finish(this, QSize(472, 335));
 }

@@ -6,7 +6,7 @@
 krOverlay2DTextForm::krOverlay2DTextForm(QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
-    krForm::setName(this, name, "krOverlay2DTextForm");
+    krForm::start(this, name, "krOverlay2DTextForm");
     setupUi(this);
     krForm::finish(this, QSize(531, 342));
 }
