@@ -24,12 +24,26 @@ tsCustomWidget::~tsCustomWidget() = default;
 void tsCustomWidget::update(tsCustomView* v, tsProperty*)
 {
     view = v;
-    propVal = nullptr;
     tsObject* o = object();
-    if (!o || apiCall.isNull())
+    if (!o || apiCall.isNull()) {
+        propVal = nullptr;
+        found.object = nullptr;
         return;
-    tsProperty* found = o->findEntry(apiCall, key);
-    propVal = found ? found->findPropVal(apiArg) : nullptr;
+    }
+    // Refreshes come often and mostly find what they found before: the
+    // value is looked up again only for another object, another tag, or
+    // entries added or removed since. A keyed entry is looked up every time,
+    // as its key is a value that may be edited in place.
+    const bool same = key.isNull() && found.object == o && found.stamp == o->getEntriesStamp()
+        && found.call.compare(apiCall) && found.arg.compare(apiArg);
+    if (same)
+        return;
+    tsProperty* entry = o->findEntry(apiCall, key);
+    propVal = entry ? entry->findPropVal(apiArg) : nullptr;
+    found.object = o;
+    found.stamp = o->getEntriesStamp();
+    found.call = apiCall.c_pstr();
+    found.arg = apiArg.c_pstr();
 }
 
 bool tsCustomWidget::setApiProperties(const char* cls, const char* call, const char* arg, const char* k)
@@ -74,8 +88,16 @@ bool tsCustomWidget::beginUpdate(tsCustomView* v, tsProperty* property)
     if (!applyHidden())
         return false;
     tsCustomWidget::update(v, property);
-    widget->setEnabled(propVal && !disabled && !isReadOnly());
+    setWidgetEnabled(widget, propVal && !disabled && !isReadOnly());
     return true;
+}
+
+void tsCustomWidget::setWidgetEnabled(QWidget* w, bool enabled)
+{
+    // What the widget itself was told, not what it inherits from a
+    // disabled form: setting it again changes nothing and costs.
+    if (w->testAttribute(Qt::WA_ForceDisabled) == enabled)
+        w->setEnabled(enabled);
 }
 
 bool tsCustomWidget::applyHidden()
@@ -118,15 +140,11 @@ bool tsCustomWidget::classHasCall() const
     return o && o->getClassInfo()->findCall(apiCall);
 }
 
-QList<QByteArray> tsCustomWidget::refsOfClass(const char* className) const
+const std::vector<tsObject*>& tsCustomWidget::objectsOfClass(const char* className) const
 {
-    QList<QByteArray> refs;
+    static const std::vector<tsObject*> none;
     const tsObject* o = object();
-    if (o && o->getScene() && className) {
-        for (const tsObject* each : o->getScene()->objectsOfClass(className))
-            refs.append(each->refText());
-    }
-    return refs;
+    return o && o->getScene() && className ? o->getScene()->objectsOfClass(className) : none;
 }
 
 void tsCustomWidget::replacePlaceholder(QWidget* self, QWidget* placeholder)

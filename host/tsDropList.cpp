@@ -25,8 +25,11 @@ void tsDropList::update(tsCustomView* v, tsProperty* property)
 {
     if (!beginUpdate(v, property))
         return;
-    const QSignalBlocker blocker(this);
-    setCurrentIndex(propVal ? findData(QString::fromUtf8(valueText())) : -1);
+    const int wanted = propVal ? findData(QString::fromUtf8(valueText())) : -1;
+    if (wanted != currentIndex()) {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(wanted);
+    }
 }
 
 void tsDropList::wheelEvent(QWheelEvent* event)

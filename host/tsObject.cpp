@@ -4,9 +4,23 @@
 #include "tsClassInfo.h"
 #include "tsProperty.h"
 
+#include <atomic>
+
 tsObject::tsObject(tsClassInfo* classInfo, const char* name, tsScene* scene)
-    : guBase(name), classInfo(classInfo), scene(scene), blockStart(classInfo->getCalls().size() + 1, 0)
+    : guBase(name)
+    , classInfo(classInfo)
+    , scene(scene)
+    , blockStart(classInfo->getCalls().size() + 1, 0)
+    , entriesStamp(newStamp())
 {
+}
+
+quint64 tsObject::newStamp()
+{
+    // Shared by all objects, so that an object made where a deleted one
+    // stood does not pass for it.
+    static std::atomic<quint64> last{ 0 };
+    return ++last;
 }
 
 tsObject::~tsObject() = default;
@@ -72,6 +86,7 @@ tsProperty* tsObject::addProperty(const char* call, int index)
     tsProperty* added = properties.insert(at, std::make_unique<tsProperty>(info, this))->get();
     for (size_t i = size_t(c) + 1; i < blockStart.size(); ++i)
         ++blockStart[i];
+    entriesStamp = newStamp();
     return added;
 }
 
@@ -85,6 +100,7 @@ bool tsObject::removeProperty(tsProperty* property)
             properties.erase(properties.begin() + i);
             for (size_t j = size_t(c) + 1; j < blockStart.size(); ++j)
                 --blockStart[j];
+            entriesStamp = newStamp();
             return true;
         }
     }

@@ -49,11 +49,20 @@ public:
     // such an entry of this object.
     bool removeProperty(tsProperty* property);
 
+    // Changes whenever an entry is added or removed, and no two objects ever
+    // share one: a widget that found its property under this stamp may keep
+    // it while the stamp stays.
+    quint64 getEntriesStamp() const { return entriesStamp; }
+
 private:
+    static quint64 newStamp();
+
+
     tsClassInfo* classInfo;
     tsScene* scene;
     // The entries of call i of the class are properties[blockStart[i]]
     // to properties[blockStart[i + 1] - 1].
     std::vector<std::unique_ptr<tsProperty>> properties;
     std::vector<int> blockStart;
+    quint64 entriesStamp;
 };

@@ -111,12 +111,12 @@ void tsSingleRef::update(tsCustomView* v, tsProperty* property)
     const QSignalBlocker blocker(this);
     // Rebuilt only when the objects changed: an update may come from inside
     // this box's own activation.
-    const tsObject* o = object();
-    static const std::vector<tsObject*> none;
-    const std::vector<tsObject*>& now = o && o->getScene() && !childClass.isNull() ? o->getScene()->objectsOfClass(childClass) : none;
+    const std::vector<tsObject*>& now = objectsOfClass(childClass);
     if (!entries->shows(now))
         entries->show(now, QByteArray(childClass.c_str()));
-    setCurrentIndex(propVal ? entries->rowOf(valueText()) : -1);
+    const int wanted = propVal ? entries->rowOf(valueText()) : -1;
+    if (wanted != currentIndex())
+        setCurrentIndex(wanted);
 }
 
 void tsSingleRef::pick(int index)
