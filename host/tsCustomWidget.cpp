@@ -13,6 +13,33 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <cstring>
+
+namespace {
+
+// True when a and b hold the same value down to the bits, so that their
+// texts are the same: -0 and 0 compare equal as numbers but read apart.
+bool sameBits(const gcVariant& a, const gcVariant& b)
+{
+    if (a.getType() != b.getType())
+        return false;
+    const auto bitsEqual = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    const auto vectorsEqual = [&](const auto* x, const auto* y) {
+        return x && y ? bitsEqual(x->x, y->x) && bitsEqual(x->y, y->y) && bitsEqual(x->z, y->z) : x == y;
+    };
+    switch (a.getType()) {
+    case gcVariant::Int: return a.getInt() == b.getInt();
+    case gcVariant::Float: return bitsEqual(a.getFloat(), b.getFloat());
+    case gcVariant::Double: return bitsEqual(a.getDouble(), b.getDouble());
+    case gcVariant::Vec3f: return vectorsEqual(a.getVec3f(), b.getVec3f());
+    case gcVariant::Vec3d: return vectorsEqual(a.getVec3d(), b.getVec3d());
+    case gcVariant::Text: return a.getText().isNull() == b.getText().isNull() && a.getText() == b.getText();
+    default: return true;
+    }
+}
+
+} // namespace
+
 tsCustomWidget::tsCustomWidget(QWidget* self)
     : widget(self)
 {
@@ -44,6 +71,7 @@ void tsCustomWidget::update(tsCustomView* v, tsProperty*)
     found.stamp = o->getEntriesStamp();
     found.call = apiCall.c_pstr();
     found.arg = apiArg.c_pstr();
+    found.hasCall = o->getClassInfo()->findCall(apiCall) != nullptr;
 }
 
 bool tsCustomWidget::setApiProperties(const char* cls, const char* call, const char* arg, const char* k)
@@ -117,8 +145,16 @@ QByteArray tsCustomWidget::valueText() const
 {
     if (!propVal)
         return QByteArray();
-    guString text;
-    return QByteArray(propVal->getValue(text));
+    // Formatting numbers is the costly part of a refresh, and values mostly
+    // stay as they were: the text is made again only for another value.
+    const gcVariant& now = propVal->getVariant();
+    if (textCache.value != propVal || !sameBits(now, textCache.variant)) {
+        guString text;
+        textCache.text = QByteArray(propVal->getValue(text));
+        textCache.value = propVal;
+        textCache.variant = now;
+    }
+    return textCache.text;
 }
 
 bool tsCustomWidget::writeValue(const QByteArray& text)
@@ -137,6 +173,8 @@ tsObject* tsCustomWidget::object() const
 bool tsCustomWidget::classHasCall() const
 {
     const tsObject* o = object();
+    if (o && o == found.object && found.call.compare(apiCall))
+        return found.hasCall; // as the last update found it
     return o && o->getClassInfo()->findCall(apiCall);
 }
 

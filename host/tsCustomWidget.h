@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gcVariant.h"
 #include "guString.h"
 #include "tsValueRange.h"
 #include "tshost_global.h"
@@ -12,7 +13,6 @@
 #include <vector>
 
 class QWidget;
-class gcVariant;
 class tsCustomView;
 class tsObject;
 class tsProperty;
@@ -115,10 +115,20 @@ private:
         quint64 stamp = 0;
         guString call;
         guString arg;
+        bool hasCall = false;
+    };
+
+    // The bound value's text as last made, and from what.
+    struct ValueText
+    {
+        const tsPropVal* value = nullptr;
+        gcVariant variant;
+        QByteArray text;
     };
 
     QWidget* widget;
     Lookup found;
+    mutable ValueText textCache;
     // What showFit last showed.
     const tsPropValSchema* fitSchema = nullptr;
     int fitShown = -1;

@@ -112,9 +112,21 @@ void tsSingleRef::update(tsCustomView* v, tsProperty* property)
     // Rebuilt only when the objects changed: an update may come from inside
     // this box's own activation.
     const std::vector<tsObject*>& now = objectsOfClass(childClass);
-    if (!entries->shows(now))
+    if (!entries->shows(now)) {
         entries->show(now, QByteArray(childClass.c_str()));
-    const int wanted = propVal ? entries->rowOf(valueText()) : -1;
+        rowFound.known = false;
+    }
+    // The entry of a value is looked up again only for another value or
+    // other entries.
+    const QByteArray value = valueText();
+    const bool bound = propVal != nullptr;
+    if (!rowFound.known || bound != rowFound.bound || value != rowFound.value) {
+        rowFound.row = bound ? entries->rowOf(value) : -1;
+        rowFound.value = value;
+        rowFound.bound = bound;
+        rowFound.known = true;
+    }
+    const int wanted = rowFound.row;
     if (wanted != currentIndex())
         setCurrentIndex(wanted);
 }
