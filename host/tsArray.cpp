@@ -242,7 +242,7 @@ void tsArray::update(tsCustomView* v, tsProperty* property)
         return;
     tsCustomWidget::update(v, property);
     const bool bound = classHasCall();
-    setEnabled(bound && !disabled);
+    setWidgetEnabled(this, bound && !disabled);
     const tsObject* o = bound ? object() : nullptr;
     const int count = o ? o->getNumEntries(apiCall) : 0;
     if (o == shownObject && count == rows) {

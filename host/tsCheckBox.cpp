@@ -16,6 +16,9 @@ void tsCheckBox::update(tsCustomView* v, tsProperty* property)
 {
     if (!beginUpdate(v, property))
         return;
-    const QSignalBlocker blocker(this);
-    setChecked(valueText() == "true");
+    const bool on = valueText() == "true";
+    if (isChecked() != on) {
+        const QSignalBlocker blocker(this);
+        setChecked(on);
+    }
 }

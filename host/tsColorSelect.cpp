@@ -54,6 +54,13 @@ void tsColorSelect::choose()
 void tsColorSelect::showColor()
 {
     const QColor c = color();
+    const QColor frame = palette().color(QPalette::ButtonText);
+    // Refreshes mostly change nothing: the swatch is painted again only for
+    // another colour or another frame colour.
+    if (c == shownColor && (!c.isValid() || frame == shownFrame))
+        return;
+    shownColor = c;
+    shownFrame = frame;
     if (!c.isValid()) {
         setIcon(QIcon());
         setText(QString());
@@ -64,7 +71,7 @@ void tsColorSelect::showColor()
     // A frame in the text colour, so that a white or pale swatch shows on a
     // pale button.
     QPainter painter(&swatch);
-    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setPen(frame);
     painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
     painter.end();
     setIcon(QIcon(swatch));

@@ -25,4 +25,8 @@ public:
 private:
     void choose();
     void showColor();
+
+    // What the swatch shows: its colour (invalid: no swatch) and frame colour.
+    QColor shownColor;
+    QColor shownFrame;
 };

@@ -13,6 +13,33 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <cstring>
+
+namespace {
+
+// True when a and b hold the same value down to the bits, so that their
+// texts are the same: -0 and 0 compare equal as numbers but read apart.
+bool sameBits(const gcVariant& a, const gcVariant& b)
+{
+    if (a.getType() != b.getType())
+        return false;
+    const auto bitsEqual = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    const auto vectorsEqual = [&](const auto* x, const auto* y) {
+        return x && y ? bitsEqual(x->x, y->x) && bitsEqual(x->y, y->y) && bitsEqual(x->z, y->z) : x == y;
+    };
+    switch (a.getType()) {
+    case gcVariant::Int: return a.getInt() == b.getInt();
+    case gcVariant::Float: return bitsEqual(a.getFloat(), b.getFloat());
+    case gcVariant::Double: return bitsEqual(a.getDouble(), b.getDouble());
+    case gcVariant::Vec3f: return vectorsEqual(a.getVec3f(), b.getVec3f());
+    case gcVariant::Vec3d: return vectorsEqual(a.getVec3d(), b.getVec3d());
+    case gcVariant::Text: return a.getText().isNull() == b.getText().isNull() && a.getText() == b.getText();
+    default: return true;
+    }
+}
+
+} // namespace
+
 tsCustomWidget::tsCustomWidget(QWidget* self)
     : widget(self)
 {
@@ -24,12 +51,27 @@ tsCustomWidget::~tsCustomWidget() = default;
 void tsCustomWidget::update(tsCustomView* v, tsProperty*)
 {
     view = v;
-    propVal = nullptr;
     tsObject* o = object();
-    if (!o || apiCall.isNull())
+    if (!o || apiCall.isNull()) {
+        propVal = nullptr;
+        found.object = nullptr;
         return;
-    tsProperty* found = o->findEntry(apiCall, key);
-    propVal = found ? found->findPropVal(apiArg) : nullptr;
+    }
+    // Refreshes come often and mostly find what they found before: the
+    // value is looked up again only for another object, another tag, or
+    // entries added or removed since. A keyed entry is looked up every time,
+    // as its key is a value that may be edited in place.
+    const bool same = key.isNull() && found.object == o && found.stamp == o->getEntriesStamp()
+        && found.call.compare(apiCall) && found.arg.compare(apiArg);
+    if (same)
+        return;
+    tsProperty* entry = o->findEntry(apiCall, key);
+    propVal = entry ? entry->findPropVal(apiArg) : nullptr;
+    found.object = o;
+    found.stamp = o->getEntriesStamp();
+    found.call = apiCall.c_pstr();
+    found.arg = apiArg.c_pstr();
+    found.hasCall = o->getClassInfo()->findCall(apiCall) != nullptr;
 }
 
 bool tsCustomWidget::setApiProperties(const char* cls, const char* call, const char* arg, const char* k)
@@ -74,8 +116,16 @@ bool tsCustomWidget::beginUpdate(tsCustomView* v, tsProperty* property)
     if (!applyHidden())
         return false;
     tsCustomWidget::update(v, property);
-    widget->setEnabled(propVal && !disabled && !isReadOnly());
+    setWidgetEnabled(widget, propVal && !disabled && !isReadOnly());
     return true;
+}
+
+void tsCustomWidget::setWidgetEnabled(QWidget* w, bool enabled)
+{
+    // What the widget itself was told, not what it inherits from a
+    // disabled form: setting it again changes nothing and costs.
+    if (w->testAttribute(Qt::WA_ForceDisabled) == enabled)
+        w->setEnabled(enabled);
 }
 
 bool tsCustomWidget::applyHidden()
@@ -95,8 +145,16 @@ QByteArray tsCustomWidget::valueText() const
 {
     if (!propVal)
         return QByteArray();
-    guString text;
-    return QByteArray(propVal->getValue(text));
+    // Formatting numbers is the costly part of a refresh, and values mostly
+    // stay as they were: the text is made again only for another value.
+    const gcVariant& now = propVal->getVariant();
+    if (textCache.value != propVal || !sameBits(now, textCache.variant)) {
+        guString text;
+        textCache.text = QByteArray(propVal->getValue(text));
+        textCache.value = propVal;
+        textCache.variant = now;
+    }
+    return textCache.text;
 }
 
 bool tsCustomWidget::writeValue(const QByteArray& text)
@@ -115,18 +173,16 @@ tsObject* tsCustomWidget::object() const
 bool tsCustomWidget::classHasCall() const
 {
     const tsObject* o = object();
+    if (o && o == found.object && found.call.compare(apiCall))
+        return found.hasCall; // as the last update found it
     return o && o->getClassInfo()->findCall(apiCall);
 }
 
-QList<QByteArray> tsCustomWidget::refsOfClass(const char* className) const
+const std::vector<tsObject*>& tsCustomWidget::objectsOfClass(const char* className) const
 {
-    QList<QByteArray> refs;
+    static const std::vector<tsObject*> none;
     const tsObject* o = object();
-    if (o && o->getScene() && className) {
-        for (const tsObject* each : o->getScene()->objectsOfClass(className))
-            refs.append(each->refText());
-    }
-    return refs;
+    return o && o->getScene() && className ? o->getScene()->objectsOfClass(className) : none;
 }
 
 void tsCustomWidget::replacePlaceholder(QWidget* self, QWidget* placeholder)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gcVariant.h"
 #include "guString.h"
 #include "tsValueRange.h"
 #include "tshost_global.h"
@@ -9,8 +10,9 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 class QWidget;
-class gcVariant;
 class tsCustomView;
 class tsObject;
 class tsProperty;
@@ -68,6 +70,8 @@ protected:
     // Hides the widget when the host hides it, else undoes such a hide;
     // false when hidden.
     bool applyHidden();
+    // Enables or disables w unless it already is so by its own setting.
+    static void setWidgetEnabled(QWidget* w, bool enabled);
     // The bound value as text (empty when unbound).
     QByteArray valueText() const;
     // Writes text into the bound value and tells the view; false when the
@@ -77,9 +81,10 @@ protected:
     // widgets that edit repeated calls (a list of channels may be empty).
     tsObject* object() const;
     bool classHasCall() const;
-    // The references ("Class::Name") of the objects of a class in the scene
-    // of the object on show, in scene order: what the reference widgets offer.
-    QList<QByteArray> refsOfClass(const char* className) const;
+    // The objects of a class in the scene of the object on show, in scene
+    // order: what the reference widgets offer. Valid until the scene's
+    // objects change.
+    const std::vector<tsObject*>& objectsOfClass(const char* className) const;
     // Takes the place of a form's placeholder widget: parent, name, geometry,
     // stacking order; then deletes it.
     static void replacePlaceholder(QWidget* self, QWidget* placeholder);
@@ -103,7 +108,27 @@ protected:
     bool hidden = false;
 
 private:
+    // What the last update looked up the bound value under.
+    struct Lookup
+    {
+        const tsObject* object = nullptr;
+        quint64 stamp = 0;
+        guString call;
+        guString arg;
+        bool hasCall = false;
+    };
+
+    // The bound value's text as last made, and from what.
+    struct ValueText
+    {
+        const tsPropVal* value = nullptr;
+        gcVariant variant;
+        QByteArray text;
+    };
+
     QWidget* widget;
+    Lookup found;
+    mutable ValueText textCache;
     // What showFit last showed.
     const tsPropValSchema* fitSchema = nullptr;
     int fitShown = -1;

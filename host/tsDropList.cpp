@@ -25,8 +25,23 @@ void tsDropList::update(tsCustomView* v, tsProperty* property)
 {
     if (!beginUpdate(v, property))
         return;
-    const QSignalBlocker blocker(this);
-    setCurrentIndex(propVal ? findData(QString::fromUtf8(valueText())) : -1);
+    // The entry of a value is looked up again only for another value or
+    // other entries.
+    const QByteArray value = valueText();
+    const bool bound = propVal != nullptr;
+    if (!found.known || bound != found.bound || value != found.value || value.isNull() != found.value.isNull()
+        || count() != found.among) {
+        found.index = propVal ? findData(QString::fromUtf8(value)) : -1;
+        found.value = value;
+        found.among = count();
+        found.bound = bound;
+        found.known = true;
+    }
+    const int wanted = found.index;
+    if (wanted != currentIndex()) {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(wanted);
+    }
 }
 
 void tsDropList::wheelEvent(QWheelEvent* event)

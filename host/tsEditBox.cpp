@@ -69,7 +69,13 @@ tsValueRange::Fit tsEditBox::fitOf(const QByteArray& text) const
 
 void tsEditBox::showValue()
 {
-    const QString shown = QString::fromUtf8(shownText());
+    // A refresh mostly finds the text it showed last time.
+    const QByteArray bytes = shownText();
+    if (bytes != lastBytes || bytes.isNull() != lastBytes.isNull()) {
+        lastBytes = bytes;
+        lastShown = QString::fromUtf8(bytes);
+    }
+    const QString& shown = lastShown;
     if (text() != shown) {
         const QSignalBlocker blocker(this);
         setText(shown);

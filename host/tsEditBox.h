@@ -38,4 +38,7 @@ private:
     QByteArray withComponent(const QByteArray& typed) const;
 
     int component = -1;
+    // The last shown value text, and as the box shows it.
+    QByteArray lastBytes;
+    QString lastShown;
 };

@@ -20,5 +20,5 @@ void tsLabel::update(tsCustomView* v, tsProperty* property)
     if (!applyHidden())
         return;
     tsCustomWidget::update(v, property);
-    setEnabled(classHasCall() && !disabled);
+    setWidgetEnabled(this, classHasCall() && !disabled);
 }

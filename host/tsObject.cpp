@@ -6,23 +6,29 @@
 
 #include <atomic>
 
-namespace {
-// Shared by all objects, so that an object made where another one was
-// destroyed never starts at a revision the other one had.
-std::atomic<quint64> lastRevision{ 0 };
-} // namespace
-
 tsObject::tsObject(tsClassInfo* classInfo, const char* name, tsScene* scene)
-    : guBase(name), classInfo(classInfo), scene(scene), blockStart(classInfo->getCalls().size() + 1, 0)
-    , revision(++lastRevision)
+    : guBase(name)
+    , classInfo(classInfo)
+    , scene(scene)
+    , blockStart(classInfo->getCalls().size() + 1, 0)
+    , revision(newStamp())
+    , entriesStamp(newStamp())
 {
+}
+
+quint64 tsObject::newStamp()
+{
+    // Shared by all objects, so that an object made where a deleted one
+    // stood does not pass for it.
+    static std::atomic<quint64> last{ 0 };
+    return ++last;
 }
 
 tsObject::~tsObject() = default;
 
 void tsObject::touch()
 {
-    revision = ++lastRevision;
+    revision = newStamp();
 }
 
 QByteArray tsObject::refText() const
@@ -87,6 +93,7 @@ tsProperty* tsObject::addProperty(const char* call, int index)
     for (size_t i = size_t(c) + 1; i < blockStart.size(); ++i)
         ++blockStart[i];
     touch();
+    entriesStamp = newStamp();
     return added;
 }
 
@@ -100,7 +107,8 @@ bool tsObject::removeProperty(tsProperty* property)
             properties.erase(properties.begin() + i);
             for (size_t j = size_t(c) + 1; j < blockStart.size(); ++j)
                 --blockStart[j];
-            touch();
+    touch();
+    entriesStamp = newStamp();
             return true;
         }
     }

@@ -55,8 +55,14 @@ public:
     // holds while the revision stays, whatever the number of properties.
     quint64 getRevision() const { return revision; }
     void touch();
+    // Changes whenever an entry is added or removed, and no two objects ever
+    // share one: a widget that found its property under this stamp may keep
+    // it while the stamp stays.
+    quint64 getEntriesStamp() const { return entriesStamp; }
 
 private:
+    static quint64 newStamp();
+
     tsClassInfo* classInfo;
     tsScene* scene;
     // The entries of call i of the class are properties[blockStart[i]]
@@ -64,4 +70,5 @@ private:
     std::vector<std::unique_ptr<tsProperty>> properties;
     std::vector<int> blockStart;
     quint64 revision;
+    quint64 entriesStamp;
 };

@@ -6,6 +6,8 @@
 #include "tsObject.h"
 #include "tsProperty.h"
 
+#include <cstring>
+
 tsRefListBox::tsRefListBox(QWidget* parent, const char* name)
     : QListWidget(parent), tsCustomWidget(this)
 {
@@ -33,19 +35,40 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
     const bool bound = call && !call->args.empty();
     setEnabled(bound && !disabled);
 
-    const QList<QByteArray> refs = bound ? refsOfClass(childClass) : QList<QByteArray>();
+    static const std::vector<tsObject*> none;
+    const std::vector<tsObject*>& now = bound ? objectsOfClass(childClass) : none;
     const QSignalBlocker blocker(this);
-    if (refs != shownRefs) {
+    if (!shows(now)) {
         clear();
-        for (const QByteArray& ref : refs) {
-            auto* item = new QListWidgetItem(QString::fromUtf8(ref.mid(ref.indexOf("::") + 2)), this);
-            item->setData(Qt::UserRole, QString::fromUtf8(ref));
+        shownObjects.assign(now.begin(), now.end());
+        shownNames.clear();
+        shownRefs.clear();
+        for (const tsObject* each : now) {
+            shownNames.emplace_back(each->getName());
+            shownRefs.append(each->refText());
+            auto* item = new QListWidgetItem(QString::fromUtf8(shownNames.back()), this);
+            item->setData(Qt::UserRole, QString::fromUtf8(shownRefs.back()));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         }
-        shownRefs = refs;
     }
-    for (int i = 0; i < count(); ++i)
-        item(i)->setCheckState(entryNaming(shownRefs[i]) ? Qt::Checked : Qt::Unchecked);
+    // Ticks set only where they differ: a refresh mostly changes none.
+    for (int i = 0; i < count(); ++i) {
+        const Qt::CheckState wanted = entryNaming(shownRefs[i]) ? Qt::Checked : Qt::Unchecked;
+        if (item(i)->checkState() != wanted)
+            item(i)->setCheckState(wanted);
+    }
+}
+
+bool tsRefListBox::shows(const std::vector<tsObject*>& now) const
+{
+    // By identity and by name: an object may have been renamed.
+    if (now.size() != shownObjects.size())
+        return false;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (now[i] != shownObjects[i] || std::strcmp(now[i]->getName(), shownNames[i].constData()) != 0)
+            return false;
+    }
+    return true;
 }
 
 tsProperty* tsRefListBox::entryNaming(const QByteArray& ref) const

@@ -24,7 +24,11 @@ public:
 private:
     void toggle(QListWidgetItem* item);
     tsProperty* entryNaming(const QByteArray& ref) const;
+    bool shows(const std::vector<tsObject*>& now) const;
 
     guString childClass;
+    // The objects listed, their names and references, row by row.
+    std::vector<const tsObject*> shownObjects;
+    std::vector<QByteArray> shownNames;
     QList<QByteArray> shownRefs;
 };

@@ -113,12 +113,24 @@ void tsSingleRef::update(tsCustomView* v, tsProperty* property)
     const QSignalBlocker blocker(this);
     // Rebuilt only when the objects changed: an update may come from inside
     // this box's own activation.
-    const tsObject* o = object();
-    static const std::vector<tsObject*> none;
-    const std::vector<tsObject*>& now = o && o->getScene() && !childClass.isNull() ? o->getScene()->objectsOfClass(childClass) : none;
-    if (!entries->shows(now))
+    const std::vector<tsObject*>& now = objectsOfClass(childClass);
+    if (!entries->shows(now)) {
         entries->show(now, QByteArray(childClass.c_str()));
-    setCurrentIndex(propVal ? entries->rowOf(valueText()) : -1);
+        rowFound.known = false;
+    }
+    // The entry of a value is looked up again only for another value or
+    // other entries.
+    const QByteArray value = valueText();
+    const bool bound = propVal != nullptr;
+    if (!rowFound.known || bound != rowFound.bound || value != rowFound.value) {
+        rowFound.row = bound ? entries->rowOf(value) : -1;
+        rowFound.value = value;
+        rowFound.bound = bound;
+        rowFound.known = true;
+    }
+    const int wanted = rowFound.row;
+    if (wanted != currentIndex())
+        setCurrentIndex(wanted);
 }
 
 void tsSingleRef::pick(int index)

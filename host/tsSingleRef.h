@@ -35,4 +35,13 @@ private:
 
     guString childClass;
     tsSingleRefModel* entries;
+    // The row the last update found, and for what value.
+    struct RowFound
+    {
+        bool known = false;
+        bool bound = false;
+        QByteArray value;
+        int row = -1;
+    };
+    RowFound rowFound;
 };

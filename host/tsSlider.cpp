@@ -30,10 +30,15 @@ void tsSlider::update(tsCustomView* v, tsProperty* property)
 {
     if (!beginUpdate(v, property))
         return;
-    const QSignalBlocker blocker(this);
-    setRange(int(std::lround(minValue * scale)), int(std::lround(maxValue * scale)));
+    const int low = int(std::lround(minValue * scale));
+    const int high = int(std::lround(maxValue * scale));
     const double value = propVal ? propVal->getVariant().getDouble() : 0.0;
-    setValue(int(std::lround(value * scale)));
+    const int position = int(std::lround(value * scale));
+    if (low == minimum() && high == maximum() && position == QSlider::value())
+        return;
+    const QSignalBlocker blocker(this);
+    setRange(low, high);
+    setValue(position);
 }
 
 void tsSlider::wheelEvent(QWheelEvent* event)

@@ -11,6 +11,7 @@
 #include <QIntValidator>
 
 #include <cfloat>
+#include <cstring>
 #include <climits>
 #include <cmath>
 
@@ -25,6 +26,27 @@ double lowBound(const gcVariant& v, double lowest)
 double highBound(const gcVariant& v, double highest)
 {
     return v.getType() == gcVariant::None ? highest : v.getDouble();
+}
+
+// True when a and b hold the same value down to the bits, so that their
+// texts are the same: -0 and 0 compare equal as numbers but read apart.
+bool sameBits(const gcVariant& a, const gcVariant& b)
+{
+    if (a.getType() != b.getType())
+        return false;
+    const auto bitsEqual = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    const auto vectorsEqual = [&](const auto* x, const auto* y) {
+        return x && y ? bitsEqual(x->x, y->x) && bitsEqual(x->y, y->y) && bitsEqual(x->z, y->z) : x == y;
+    };
+    switch (a.getType()) {
+    case gcVariant::Int: return a.getInt() == b.getInt();
+    case gcVariant::Float: return bitsEqual(a.getFloat(), b.getFloat());
+    case gcVariant::Double: return bitsEqual(a.getDouble(), b.getDouble());
+    case gcVariant::Vec3f: return vectorsEqual(a.getVec3f(), b.getVec3f());
+    case gcVariant::Vec3d: return vectorsEqual(a.getVec3d(), b.getVec3d());
+    case gcVariant::Text: return a.getText().isNull() == b.getText().isNull() && a.getText() == b.getText();
+    default: return true;
+    }
 }
 
 // The component a box edits: 0 x, 1 y, 2 z.
@@ -93,16 +115,18 @@ void tsRangableEditBox::updateTips()
         minimum = schema->getMinValue();
     if (maximum.getType() == gcVariant::None)
         maximum = schema->getMaxValue();
+    // Every refresh comes here; the tips change only with the range or the
+    // default.
+    if (tipsBuilt && minimum == tipsLow && maximum == tipsHigh && schema->getDefault() == tipsDefault)
+        return;
+    tipsBuilt = true;
+    tipsLow = minimum;
+    tipsHigh = maximum;
+    tipsDefault = schema->getDefault();
     QString low, high, def;
     getMinMaxStr(minimum, low);
     getMinMaxStr(maximum, high);
-    getMinMaxStr(schema->getDefault(), def);
-    // Every refresh comes here; the tips change only with the range or the
-    // default. (A separator no number text holds keeps the three apart.)
-    const QString from = low + QLatin1Char('\n') + high + QLatin1Char('\n') + def;
-    if (from == tipsFrom)
-        return;
-    tipsFrom = from;
+    getMinMaxStr(tipsDefault, def);
     normalTip.clear();
     errorTip.clear();
     if (!def.isEmpty())
@@ -176,8 +200,16 @@ int tsRangableEditBox::boundType() const
 // The host's text of the value: null for a vector never entered.
 QByteArray tsRangableEditBox::storedText() const
 {
-    guString text;
-    return QByteArray(propVal->getValue(text));
+    // Asked several times a refresh, mostly of a value that stayed: the
+    // number is formatted again only when it changed.
+    const gcVariant& now = propVal->getVariant();
+    if (textCache.value != propVal || !sameBits(now, textCache.variant)) {
+        guString text;
+        textCache.text = QByteArray(propVal->getValue(text));
+        textCache.value = propVal;
+        textCache.variant = now;
+    }
+    return textCache.text;
 }
 
 // What the box shows for the stored value: the host's value text, the
@@ -187,11 +219,17 @@ QByteArray tsRangableEditBox::storedText() const
 // Null for a component of a value that is no vector.
 QString tsRangableEditBox::valueText() const
 {
+    return textOf(storedText());
+}
+
+// What the box shows for stored, the host's text of the value.
+QString tsRangableEditBox::textOf(const QByteArray& stored) const
+{
     if (component == -1)
-        return QString::fromLatin1(storedText());
+        return QString::fromLatin1(stored);
     if (boundType() == gcVariant::None)
         return QString();
-    const QList<QByteArray> parts = storedText().simplified().split(' ');
+    const QList<QByteArray> parts = stored.simplified().split(' ');
     return parts.size() == 3 ? QString::fromLatin1(parts.at(component)) : QStringLiteral("0");
 }
 
@@ -259,19 +297,34 @@ bool tsRangableEditBox::readsAsStored(const QString& typed) const
 // stored value outside the range shows red like refused typed text.
 bool tsRangableEditBox::showsAcceptedValue() const
 {
-    if (text() == valueText())
-        return acceptedByValidator(text());
-    return readsAsStored(text());
+    // Every refresh asks, mostly about the same text, value and range:
+    // checking a number against the validator is the costly part.
+    const QString shown = text();
+    const QByteArray stored = storedText();
+    const int type = boundType();
+    Verdict& v = verdict;
+    if (v.known && v.text == shown && v.stored == stored && v.type == type && v.component == component
+        && v.low == minimum && v.high == maximum)
+        return v.accepted;
+    v.accepted = shown == textOf(stored) ? acceptedByValidator(shown) : readsAsStored(shown);
+    v.known = true;
+    v.text = shown;
+    v.stored = stored;
+    v.type = type;
+    v.component = component;
+    v.low = minimum;
+    v.high = maximum;
+    return v.accepted;
 }
 
 // The stored value into the text, unless the text already reads as it: a
 // refresh leaves what the user typed ("0.50") and its cursor alone.
 void tsRangableEditBox::showValue()
 {
-    const QString shown = valueText();
+    const QByteArray stored = storedText();
+    const QString shown = textOf(stored);
     if (shown.isNull())
         return;
-    const QByteArray stored = storedText();
     if (holding && stored != known)
         heldOnFocus = propVal->getVariant(); // changed elsewhere while focused: the value to go back to
     known = stored;
@@ -333,12 +386,20 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
         }
     }
     if (!propVal || disabled) {
-        setEnabled(false);
+        enable(false);
         return;
     }
     showValue();
     showState(showsAcceptedValue());
-    setEnabled(!tsCustomWidget::isReadOnly());
+    enable(!tsCustomWidget::isReadOnly());
+}
+
+void tsRangableEditBox::enable(bool enabled)
+{
+    // By the box's own setting, not what it inherits from a disabled form:
+    // setting it again changes nothing and costs.
+    if (testAttribute(Qt::WA_ForceDisabled) == enabled)
+        setEnabled(enabled);
 }
 
 void tsRangableEditBox::changedSlot()
@@ -364,6 +425,12 @@ void tsRangableEditBox::setRange(const gcVariant& low, const gcVariant& high)
         return;
     const int type = boundType();
     if (type == gcVariant::None || (low.getType() != type && high.getType() != type))
+        return;
+    // The origin rule sets the range on every refresh, mostly the one the
+    // box has: the tips, validator and state shown already fit it.
+    const bool sameLow = low.getType() != type || sameBits(low, minimum);
+    const bool sameHigh = high.getType() != type || sameBits(high, maximum);
+    if (sameLow && sameHigh && tipsBuilt && validator())
         return;
     if (low.getType() == type)
         minimum = low;
@@ -404,7 +471,7 @@ void tsRangableEditBox::changeEvent(QEvent* event)
     // The tooltips in the new language; a box showing an error keeps showing it.
     if (event->type() == QEvent::LanguageChange && propVal) {
         const bool showsError = tipWidget && !errorTip.isEmpty() && tipWidget->toolTip() == errorTip;
-        tipsFrom.clear(); // same range, other words
+        tipsBuilt = false; // same range, other words
         updateTips();
         if (showsError)
             useErrorTip();

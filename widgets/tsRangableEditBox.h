@@ -60,6 +60,7 @@ private:
     int boundType() const;
     QByteArray storedText() const;
     QString valueText() const;
+    QString textOf(const QByteArray& stored) const;
     bool acceptedByValidator(const QString& typed) const;
     bool store(const QString& typed) const;
     bool wouldStore(const QString& typed, QByteArray* result) const;
@@ -69,12 +70,38 @@ private:
     void showState(bool accepted);
     void undoRefusedEdit();
     void setTextColor(const QColor& color);
+    void enable(bool enabled);
 
     gcVariant minimum;
     gcVariant maximum;
     int component = -1;
-    // The range and default texts the tooltips were last built from.
-    QString tipsFrom;
+    // The range and default the tooltips were last built from.
+    bool tipsBuilt = false;
+    gcVariant tipsLow;
+    gcVariant tipsHigh;
+    gcVariant tipsDefault;
+    // Whether the text shows an accepted value, as last found, and for what
+    // text, value, type and range.
+    struct Verdict
+    {
+        bool known = false;
+        bool accepted = false;
+        QString text;
+        QByteArray stored;
+        int type = 0;
+        int component = -1;
+        gcVariant low;
+        gcVariant high;
+    };
+    mutable Verdict verdict;
+    // The value's text as last made, and from what.
+    struct StoredText
+    {
+        const tsPropVal* value = nullptr;
+        gcVariant variant;
+        QByteArray text;
+    };
+    mutable StoredText textCache;
     // The value when the box gained focus, which a refused edit goes back to.
     gcVariant heldOnFocus;
     bool holding = false;
