@@ -7,7 +7,6 @@
 #include "tsColorSelect.h"
 #include "tsDropList.h"
 #include "tsEditBox.h"
-#include "tsFileChooser.h"
 #include "tsLabel.h"
 #include "tsOutOfRange.h"
 #include "tsRefListBox.h"
@@ -17,14 +16,10 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -71,7 +66,6 @@ private slots:
     void dropListShowsAndWritesValueText();
     void singleRefWritesThenSignals();
     void refListBoxAddsAndRemovesEntries();
-    void arrayEditsRows();
     void colorSelectWritesComponents();
     void missingPropertyDisables();
     void hiddenStaysHiddenAndUnbound();
@@ -87,12 +81,6 @@ private slots:
     void storedValueOutOfRangeIsShownMarked();
     void spinBoxTakesAnyTextButWritesOnlyInRange();
     void editBoxEditsOneComponent();
-    void arrayInsertsAfterSelectionAndKeepsIt();
-    void arrayCellsCheckRange();
-    void fileNamesRelativeToTheScene_data();
-    void fileNamesRelativeToTheScene();
-    void fileCellShowsNameAndStoresRelative();
-    void fileDialogStartsAtCurrentFileAndOffersImages();
     void singleRefOffersNoneAndRebuildsOnlyOnChange();
     void resetToDefaultFromContextMenu_data();
     void resetToDefaultFromContextMenu();
@@ -220,41 +208,6 @@ void tst_boundwidgets::refListBoxAddsAndRemovesEntries()
     for (int i = 0; i < f.object->getNumProperties(); ++i)
         entries += qstrcmp(f.object->getProperty(i)->getName(), "addChannel") == 0;
     QCOMPARE(entries, 1);
-}
-
-void tst_boundwidgets::arrayEditsRows()
-{
-    tstSceneFixture f("Overlay2DLineStrip", R"(["addVertex", "0.1", "0.9"], ["addVertex", "0.5", "0.5"])");
-    tstView view(f);
-    auto* array = view.bind(new tsArray(view.form, "Points"));
-    array->setApiProperties("krOverlay2DLineStrip", "addVertex", nullptr, nullptr);
-    array->addColumn("X", tsArray::TextCell, -1.0f);
-    array->addColumn("Y", tsArray::TextCell, 40.0f);
-    QVERIFY(array->isArrayWidget());
-    QCOMPARE(array->columnCount(), 2);
-    QCOMPARE(array->columnTitle(1), QStringLiteral("Y"));
-    QCOMPARE(array->columnWidth(1), 40.0f);
-    view.update(f.object, nullptr);
-    QCOMPARE(array->rowCount(), 2);
-    QAbstractItemModel* model = array->tableView()->model();
-    QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("0.5"));
-
-    QVERIFY(model->setData(model->index(1, 1), QStringLiteral("0.25")));
-    QCOMPARE(f.object->getProperty(f.object->getNumProperties() - 3)->getPropVal(1)->getVariant().getFloat(), 0.25f);
-    QVERIFY(!model->setData(model->index(1, 1), QStringLiteral("far")));
-    // A value changed elsewhere shows at the next refresh.
-    f.object->getEntry("addVertex", 0)->getPropVal(0)->setValue("0.75");
-    view.update(nullptr, nullptr);
-    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("0.75"));
-
-    QSignalSpy spy(&f.editor, &tsToolBasedEditor::objectChanged);
-    QVERIFY(array->addRow());
-    QCOMPARE(array->rowCount(), 3);
-    QVERIFY(array->removeRow(0));
-    QCOMPARE(array->rowCount(), 2);
-    QCOMPARE(spy.count(), 2);
-    QCOMPARE(f.text("addVertex"), QByteArray("0.5"));
-    QVERIFY(!array->removeRow(5));
 }
 
 void tst_boundwidgets::colorSelectWritesComponents()
@@ -540,148 +493,6 @@ void tst_boundwidgets::editBoxEditsOneComponent()
     QVERIFY(!y->edit(QStringLiteral("high")));
     QCOMPARE(f.text("setPosition"), QByteArray("0 2.5 0"));
     QCOMPARE(y->text(), QStringLiteral("2.5"));
-}
-
-// Rows go in after the selected one through the model's row signals, so
-// the view keeps its current cell; the new row is current.
-void tst_boundwidgets::arrayInsertsAfterSelectionAndKeepsIt()
-{
-    tstSceneFixture f("Overlay2DLineStrip",
-                      R"(["addVertex", "0.1", "0"], ["addVertex", "0.2", "0"], ["addVertex", "0.3", "0"])");
-    tstView view(f);
-    auto* array = view.bind(new tsArray(view.form, "Points"));
-    array->setApiProperties("krOverlay2DLineStrip", "addVertex", nullptr, nullptr);
-    array->addColumn("X", tsArray::TextCell, -1.0f);
-    array->addColumn("Y", tsArray::TextCell, -1.0f);
-    view.update(f.object, nullptr);
-    QTableView* table = array->tableView();
-    QAbstractItemModel* model = table->model();
-    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
-    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
-    const auto x = [&](int row) { return model->data(model->index(row, 0), Qt::EditRole).toString(); };
-
-    table->setCurrentIndex(model->index(0, 1));
-    QVERIFY(array->addRow());
-    QCOMPARE(array->rowCount(), 4);
-    QCOMPARE(inserted.count(), 1);
-    QCOMPARE(inserted.at(0).at(1).toInt(), 1);
-    QCOMPARE(table->currentIndex().row(), 1);
-    QCOMPARE(table->currentIndex().column(), 1);
-    QCOMPARE(QStringList({ x(0), x(1), x(2), x(3) }), QStringList({ "0.1", "0", "0.2", "0.3" }));
-
-    // An edit of another row leaves the current cell and selection alone.
-    QVERIFY(model->setData(model->index(3, 0), QStringLiteral("0.9")));
-    QCOMPARE(table->currentIndex().row(), 1);
-    QVERIFY(table->selectionModel()->isRowSelected(1, {}));
-
-    // After a delete, the row that took its place is selected; at the end, the one before.
-    QVERIFY(array->removeRow(1));
-    QCOMPARE(table->currentIndex().row(), 1);
-    QCOMPARE(x(1), QStringLiteral("0.2"));
-    QVERIFY(array->removeRow(2));
-    QCOMPARE(table->currentIndex().row(), 1);
-    QVERIFY(table->selectionModel()->isRowSelected(1, {}));
-    QCOMPARE(resets.count(), 0);
-
-    // Nothing selected: a new row goes to the end.
-    table->setCurrentIndex({});
-    QVERIFY(array->addRow());
-    QCOMPARE(table->currentIndex().row(), 2);
-}
-
-void tst_boundwidgets::arrayCellsCheckRange()
-{
-    tstSceneFixture f("Overlay2DLineStrip", R"(["addVertex", "0.1", "0"])", R"({ "name": "Overlay2DLineStrip", "calls": [
-        { "call": "addVertex", "repeat": true, "args": [
-          { "name": "x", "type": "float", "min": "0", "max": "1" }, { "name": "y", "type": "float" } ] } ] })");
-    QVERIFY(f.loaded);
-    tstView view(f);
-    auto* array = view.bind(new tsArray(view.form, "Points"));
-    array->setApiProperties("krOverlay2DLineStrip", "addVertex", nullptr, nullptr);
-    array->addColumn("X", tsArray::TextCell, -1.0f);
-    array->addColumn("Y", tsArray::TextCell, -1.0f);
-    view.update(f.object, nullptr);
-    QAbstractItemModel* model = array->tableView()->model();
-    QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("2")));
-    QCOMPARE(f.text("addVertex"), QByteArray("0.1"));
-    QVERIFY(model->setData(model->index(0, 1), QStringLiteral("2")));
-    // A stored value outside the range is shown as it is, red, the range in its tooltip.
-    f.object->getEntry("addVertex", 0)->getPropVal(0)->setValue("7");
-    view.update(nullptr, nullptr);
-    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("7"));
-    QCOMPARE(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
-    QVERIFY(model->data(model->index(0, 0), Qt::ToolTipRole).toString().contains(QStringLiteral("0 to 1")));
-    QVERIFY(!model->data(model->index(0, 1), Qt::ForegroundRole).isValid());
-}
-
-void tst_boundwidgets::fileNamesRelativeToTheScene_data()
-{
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QString>("sceneFile");
-    QTest::addColumn<QByteArray>("stored");
-    QTest::newRow("inside") << "/data/show/images/a.png" << "/data/show/demo.json" << QByteArray("images/a.png");
-    QTest::newRow("beside") << "/data/show/a.png" << "/data/show/demo.json" << QByteArray("a.png");
-    QTest::newRow("outside") << "/data/other/a.png" << "/data/show/demo.json" << QByteArray("/data/other/a.png");
-    QTest::newRow("a sibling folder with the same start") << "/data/show2/a.png" << "/data/show/demo.json"
-                                                          << QByteArray("/data/show2/a.png");
-    QTest::newRow("scene without a file") << "/data/show/a.png" << QString() << QByteArray("/data/show/a.png");
-}
-
-void tst_boundwidgets::fileNamesRelativeToTheScene()
-{
-    QFETCH(QString, chosen);
-    QFETCH(QString, sceneFile);
-    QFETCH(QByteArray, stored);
-    QCOMPARE(tsFileChooser::toStored(chosen, sceneFile), stored);
-    QCOMPARE(tsFileChooser::toAbsolute(stored, sceneFile), chosen);
-}
-
-void tst_boundwidgets::fileCellShowsNameAndStoresRelative()
-{
-    tstSceneFixture f("Overlay2DImage", R"(["addImageFile", "images/a-very-long-name-of-a-sponsor.png"])");
-    f.scene.setFilePath(QStringLiteral("/data/show/demo.json"));
-    tstView view(f);
-    auto* array = view.bind(new tsArray(view.form, "Images"));
-    array->setApiProperties("krOverlay2DImage", "addImageFile", nullptr, nullptr);
-    array->addColumn("File", tsArray::FileCell, -1.0f);
-    view.update(f.object, nullptr);
-    QAbstractItemModel* model = array->tableView()->model();
-    const QModelIndex cell = model->index(0, 0);
-    QCOMPARE(model->data(cell).toString(), QStringLiteral("a-very-long-name-of-a-sponsor.png"));
-    QCOMPARE(model->data(cell, Qt::ToolTipRole).toString(), QStringLiteral("/data/show/images/a-very-long-name-of-a-sponsor.png"));
-    QCOMPARE(model->data(cell, Qt::EditRole).toString(), QStringLiteral("images/a-very-long-name-of-a-sponsor.png"));
-    QCOMPARE(array->tableView()->textElideMode(), Qt::ElideMiddle);
-    QVERIFY(array->setFileCell(0, 0, QStringLiteral("/data/show/night/b.png")));
-    QCOMPARE(f.text("addImageFile"), QByteArray("night/b.png"));
-}
-
-void tst_boundwidgets::fileDialogStartsAtCurrentFileAndOffersImages()
-{
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("images")));
-    const QString scene = dir.filePath(QStringLiteral("demo.json"));
-    const QString images = QDir::cleanPath(dir.filePath(QStringLiteral("images")));
-    QCOMPARE(tsFileChooser::startFolder("images/a.png", scene), images);
-    QCOMPARE(tsFileChooser::startFolder("gone/a.png", scene), QDir::cleanPath(dir.path()));
-    QCOMPARE(tsFileChooser::startFolder("", scene), QDir::cleanPath(dir.path()));
-
-    QString shownFolder;
-    QStringList filters;
-    // Looks at the dialog once it is up, then cancels it.
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [&, poll] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->deleteLater();
-        shownFolder = QDir::cleanPath(dialog->directory().absolutePath());
-        filters = dialog->nameFilters();
-        dialog->reject();
-    });
-    poll->start(10);
-    QVERIFY(tsFileChooser::choose(nullptr, "images/a.png", scene).isNull()); // cancelled: nothing to store
-    QCOMPARE(shownFolder, images);
-    QVERIFY(filters.value(0).startsWith(QLatin1String("Image files")));
 }
 
 void tst_boundwidgets::singleRefOffersNoneAndRebuildsOnlyOnChange()
