@@ -26,7 +26,9 @@ public:
 
     // True when both are null or both hold the same characters.
     bool compare(const char* other) const;
-    bool compare(const guString& other) const { return compare(other.c_pstr()); }
+    // Asked for every bound widget on every refresh: the lengths decide most
+    // mismatches without a walk over the characters.
+    bool compare(const guString& other) const { return null == other.null && text == other.text; }
 
     // printf-style formatting into the string, never past its end. The format
     // is always the caller's own literal, never outside text.

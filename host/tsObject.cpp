@@ -66,10 +66,12 @@ tsProperty* tsObject::findEntry(const char* call, const char* key) const
 {
     if (!key)
         return findProperty(call);
+    const int c = classInfo->callIndex(call);
+    if (c < 0)
+        return nullptr;
     const guString wanted(key);
-    const int entries = getNumEntries(call);
-    for (int i = 0; i < entries; ++i) {
-        tsProperty* p = getEntry(call, i);
+    for (int i = blockStart[size_t(c)]; i < blockStart[size_t(c) + 1]; ++i) {
+        tsProperty* p = properties[size_t(i)].get();
         guString text;
         if (p->getPropVal(0) && wanted.compare(p->getPropVal(0)->getValue(text)))
             return p;

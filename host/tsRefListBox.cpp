@@ -4,6 +4,7 @@
 #include "tsClassInfo.h"
 #include "tsCustomView.h"
 #include "tsObject.h"
+#include "tsPropVal.h"
 #include "tsProperty.h"
 
 #include <cstring>
@@ -51,9 +52,11 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         }
     }
-    // Ticks set only where they differ: a refresh mostly changes none.
+    // The entries are read once, not once per listed object; ticks are set
+    // only where they differ: a refresh mostly changes none.
+    const QList<QByteArray> named = namedRefs();
     for (int i = 0; i < count(); ++i) {
-        const Qt::CheckState wanted = entryNaming(shownRefs[i]) ? Qt::Checked : Qt::Unchecked;
+        const Qt::CheckState wanted = named.contains(shownRefs[i]) ? Qt::Checked : Qt::Unchecked;
         if (item(i)->checkState() != wanted)
             item(i)->setCheckState(wanted);
     }
@@ -69,6 +72,21 @@ bool tsRefListBox::shows(const std::vector<tsObject*>& now) const
             return false;
     }
     return true;
+}
+
+QList<QByteArray> tsRefListBox::namedRefs() const
+{
+    QList<QByteArray> refs;
+    const tsObject* o = object();
+    const int entries = o ? o->getNumEntries(apiCall) : 0;
+    refs.reserve(entries);
+    for (int i = 0; i < entries; ++i) {
+        const tsPropVal* value = o->getEntry(apiCall, i)->getPropVal(0);
+        guString text;
+        if (value && value->getValue(text))
+            refs.append(QByteArray(text.c_pstr()));
+    }
+    return refs;
 }
 
 tsProperty* tsRefListBox::entryNaming(const QByteArray& ref) const

@@ -24,6 +24,8 @@ public:
 private:
     void toggle(QListWidgetItem* item);
     tsProperty* entryNaming(const QByteArray& ref) const;
+    // The reference text of each entry of the call, in entry order.
+    QList<QByteArray> namedRefs() const;
     bool shows(const std::vector<tsObject*>& now) const;
 
     guString childClass;
