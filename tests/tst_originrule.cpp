@@ -116,6 +116,8 @@ private slots:
     void rangeFollowsTheTarget();
     void targetChangedByOtherMeans_data() { panels_data(); }
     void targetChangedByOtherMeans();
+    void rangeFollowsEachObjectShown_data() { panels_data(); }
+    void rangeFollowsEachObjectShown();
     void reset_data();
     void reset();
     void resetOnFloatOrigin_data() { panels_data(); }
@@ -345,6 +347,33 @@ void tst_originrule::storedOriginOutsideTheRangeShowsRed()
     p.view->update(nullptr, nullptr);
     QCOMPARE(x->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(x->toolTip(), QStringLiteral("Default value: 0.  Valid range is -1 to 1."));
+}
+
+// The panel moves between objects of one class: each shows in its own range,
+// also when the one before was in the same range.
+void tst_originrule::rangeFollowsEachObjectShown()
+{
+    QFETCH(QByteArray, className);
+    Panel p(className);
+    tsObject* untracked = p.fixture.object;
+    tsObject* tracked = p.fixture.scene.createObject(className.constData(), "Follower");
+    QVERIFY(tracked);
+    tsObject* alsoTracked = p.fixture.scene.createObject(className.constData(), "Other follower");
+    QVERIFY(alsoTracked);
+    tracked->findProperty("setTrackingTarget")->getPropVal(0)->setValue("Transform::Ball");
+    alsoTracked->findProperty("setTrackingTarget")->getPropVal(0)->setValue("Transform::Camera");
+    alsoTracked->findProperty("setOrigin")->getPropVal(0)->setValue("-0.5");
+
+    p.view->update(tracked, nullptr);
+    verifyRange(p, true);
+    p.view->update(alsoTracked, nullptr);
+    verifyRange(p, true);
+    QCOMPARE(p.widget<tsRangableEditBox>("XOffsetEdit")->text(), QStringLiteral("-0.5"));
+    QVERIFY(p.widget("XOffsetEdit")->palette().color(QPalette::Text) != QColor(Qt::red));
+    p.view->update(untracked, nullptr);
+    verifyRange(p, false);
+    p.view->update(alsoTracked, nullptr);
+    verifyRange(p, true);
 }
 
 void tst_originrule::unchangedTargetTouchesNothing()

@@ -33,11 +33,10 @@ bool setSliderRanges(const krOriginWidgets& w, bool tracked)
     return changed;
 }
 
-// Every refresh comes here, and the tracking target rarely changes between
-// two: only what differs from the range wanted is set, so that an unchanged
-// panel is left alone, and whatever else set these widgets (a language
-// change resets the captions) is put right.
-void updateOriginRange(tsCustomView& panel, const krOriginWidgets& w)
+// Only what differs from the range wanted is set, so that a panel already in
+// range is left alone, and whatever else set these widgets (a language change
+// resets the captions) is put right.
+bool updateOriginRange(tsCustomView& panel, const krOriginWidgets& w)
 {
     const bool tracked = isTracked(panel.getObject());
 
@@ -65,6 +64,7 @@ void updateOriginRange(tsCustomView& panel, const krOriginWidgets& w)
     w.yOriginEdit->setRange(minimum, maximum);
     if (w.yOriginSlider->toolTip() != tip)
         w.yOriginSlider->setToolTip(tip);
+    return tracked;
 }
 
 void resetNegativeOrigin(tsCustomView& panel)

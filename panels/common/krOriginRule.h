@@ -32,7 +32,8 @@ bool isTracked(const tsObject* object);
 // Captions, slider ranges and tooltips, and edit box ranges for the object
 // on show in panel. Sets only what differs from that range, so it may be
 // called at any time to put the widgets right (after a language change, say).
-void updateOriginRange(tsCustomView& panel, const krOriginWidgets& widgets);
+// Returns the tracking state whose range it applied.
+bool updateOriginRange(tsCustomView& panel, const krOriginWidgets& widgets);
 // Only the two sliders' value range, without refreshing them: for a panel
 // about to be refreshed, whose sliders are then filled once, in the right
 // range. True when a range changed.

@@ -5,6 +5,8 @@
 #include "krOverlayPanel.h"
 #include "krPropertyText.h"
 
+#include <optional>
+
 // An overlay panel whose origin range follows the tracking target: every
 // host refresh re-applies the range, and picking a target that tracks
 // nothing clears negative origin components. The form names its origin
@@ -19,9 +21,13 @@ public:
     {
         // The sliders take the range of the object about to be shown first,
         // so that the host's refresh fills them once, in that range.
-        krOriginRule::setSliderRanges(originWidgets(), krOriginRule::isTracked(object ? object : this->getObject()));
+        const bool tracked = krOriginRule::isTracked(object ? object : this->getObject());
+        krOriginRule::setSliderRanges(originWidgets(), tracked);
         tsCustomView::update(object, property);
-        updateOriginRange();
+        // The widgets keep the range they were given across refreshes and
+        // objects: only a change of tracking state needs the rule again.
+        if (!rangeApplied || *rangeApplied != tracked)
+            updateOriginRange();
     }
 
     const char* getPropertyValue(const char* apiCall, guString& value, int index) const
@@ -34,7 +40,12 @@ public:
     }
     // Applies the range for the current tracking target; safe at any time,
     // as after a language change has set the form's texts back.
-    void updateOriginRange() { krOriginRule::updateOriginRange(*this, originWidgets()); }
+    void updateOriginRange()
+    {
+        const bool tracked = krOriginRule::updateOriginRange(*this, originWidgets());
+        // Without an object the boxes hold no value to take the range.
+        rangeApplied = this->getObject() ? std::optional<bool>(tracked) : std::nullopt;
+    }
 
 protected:
     using krOverlayPanel<Form>::krOverlayPanel;
@@ -93,4 +104,6 @@ private:
 
     QLabel* xMinCaption = nullptr;
     QLabel* yMinCaption = nullptr;
+    // The tracking state whose range the origin widgets were last given.
+    std::optional<bool> rangeApplied;
 };
