@@ -148,20 +148,44 @@ struct Operation
 };
 using MakeOperation = Operation (*)(const char* className);
 
+// The benchmarks run without an event loop, but what they time posts events
+// a host's loop would handle at once: an edit queues a call on the editor,
+// Qt's own widgets leave parts to a deferred delete. Left to pile up, they
+// make every later widget's teardown search a longer queue, and the figures
+// drift upwards through the run. Each timed open and close, and each
+// keystroke, hands them out as the loop would, timed with the rest.
+void runPostedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 Operation formOpen(const char* className)
 {
     const QMetaObject* form = formClass(className);
-    return { [form] { delete form->newInstance(); }, nullptr };
+    return { [form] {
+                delete form->newInstance();
+                runPostedEvents();
+            },
+             nullptr };
 }
 
 Operation inspectorOpen(const char* className)
 {
-    return { [className] { delete session().inspect(className); }, nullptr };
+    return { [className] {
+                delete session().inspect(className);
+                runPostedEvents();
+            },
+             nullptr };
 }
 
 Operation panelOpen(const char* className)
 {
-    return { [className] { delete session().open(className); }, nullptr };
+    return { [className] {
+                delete session().open(className);
+                runPostedEvents();
+            },
+             nullptr };
 }
 
 Operation inspectorRefresh(const char* className)
@@ -214,15 +238,19 @@ void originKeystroke(benchmark::State& state)
     auto* x = panel->findChild<QLineEdit*>(QStringLiteral("XOffsetEdit"));
     const QString texts[] = { QStringLiteral("0.5"), QStringLiteral("0.25") };
     int i = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         x->setText(texts[++i & 1]);
+        runPostedEvents();
+    }
 }
 
 void lineStripOpen(benchmark::State& state)
 {
     Session& s = session(int(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
         delete s.open("Overlay2DLineStrip");
+        runPostedEvents();
+    }
 }
 
 void lineStripRefresh(benchmark::State& state)
