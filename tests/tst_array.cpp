@@ -13,6 +13,21 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+namespace {
+
+// The line strip's points as the panel binds them: an X and a Y column over
+// addVertex.
+tsArray* bindPoints(tstView& view, float yWidth = -1.0f)
+{
+    auto* array = view.bind(new tsArray(view.form, "Points"));
+    array->setApiProperties("krOverlay2DLineStrip", "addVertex", nullptr, nullptr);
+    array->addColumn("X", tsArray::TextCell, -1.0f);
+    array->addColumn("Y", tsArray::TextCell, yWidth);
+    return array;
+}
+
+} // namespace
+
 class tst_array : public QObject
 {
     Q_OBJECT
@@ -30,10 +45,7 @@ void tst_array::arrayEditsRows()
 {
     tstSceneFixture f("Overlay2DLineStrip", R"(["addVertex", "0.1", "0.9"], ["addVertex", "0.5", "0.5"])");
     tstView view(f);
-    auto* array = view.bind(new tsArray(view.form, "Points"));
-    array->setApiProperties("krOverlay2DLineStrip", "addVertex", nullptr, nullptr);
-    array->addColumn("X", tsArray::TextCell, -1.0f);
-    array->addColumn("Y", tsArray::TextCell, 40.0f);
+    auto* array = bindPoints(view, 40.0f);
     QVERIFY(array->isArrayWidget());
     QCOMPARE(array->columnCount(), 2);
     QCOMPARE(array->columnTitle(1), QStringLiteral("Y"));
@@ -68,10 +80,7 @@ void tst_array::arrayInsertsAfterSelectionAndKeepsIt()
     tstSceneFixture f("Overlay2DLineStrip",
                       R"(["addVertex", "0.1", "0"], ["addVertex", "0.2", "0"], ["addVertex", "0.3", "0"])");
     tstView view(f);
-    auto* array = view.bind(new tsArray(view.form, "Points"));
-    array->setApiProperties("krOverlay2DLineStrip", "addVertex", nullptr, nullptr);
-    array->addColumn("X", tsArray::TextCell, -1.0f);
-    array->addColumn("Y", tsArray::TextCell, -1.0f);
+    auto* array = bindPoints(view);
     view.update(f.object, nullptr);
     QTableView* table = array->tableView();
     QAbstractItemModel* model = table->model();
@@ -115,10 +124,7 @@ void tst_array::arrayCellsCheckRange()
           { "name": "x", "type": "float", "min": "0", "max": "1" }, { "name": "y", "type": "float" } ] } ] })");
     QVERIFY(f.loaded);
     tstView view(f);
-    auto* array = view.bind(new tsArray(view.form, "Points"));
-    array->setApiProperties("krOverlay2DLineStrip", "addVertex", nullptr, nullptr);
-    array->addColumn("X", tsArray::TextCell, -1.0f);
-    array->addColumn("Y", tsArray::TextCell, -1.0f);
+    auto* array = bindPoints(view);
     view.update(f.object, nullptr);
     QAbstractItemModel* model = array->tableView()->model();
     QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("2")));
