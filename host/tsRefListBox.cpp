@@ -50,6 +50,8 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
             auto* item = new QListWidgetItem(QString::fromUtf8(shownNames.back()), this);
             item->setData(Qt::UserRole, QString::fromUtf8(shownRefs.back()));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            // An item draws its check box only once it holds a check state.
+            item->setCheckState(Qt::Unchecked);
         }
     }
     // The entries are read once, not once per listed object; ticks are set

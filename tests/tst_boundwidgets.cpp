@@ -198,6 +198,10 @@ void tst_boundwidgets::refListBoxAddsAndRemovesEntries()
     QCOMPARE(refs->count(), 2);
     QCOMPARE(refs->item(0)->checkState(), Qt::Unchecked);
     QCOMPARE(refs->item(1)->checkState(), Qt::Checked);
+    // The view draws, and lets a user click, a check box only for an item
+    // that holds a check state: an unticked channel needs one too.
+    for (int i = 0; i < refs->count(); ++i)
+        QVERIFY(refs->item(i)->data(Qt::CheckStateRole).isValid());
     QSignalSpy spy(&f.editor, &tsToolBasedEditor::objectChanged);
     refs->item(0)->setCheckState(Qt::Checked);
     refs->item(1)->setCheckState(Qt::Unchecked);
