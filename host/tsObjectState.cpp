@@ -55,12 +55,19 @@ const gcVariant* tsObjectState::value(int property, const char* call, int index)
     return index >= 0 && size_t(index) < values.size() ? &values[size_t(index)] : nullptr;
 }
 
-void tsObjectState::setValue(int property, int index, const gcVariant& value)
+bool tsObjectState::isSet(int property) const
+{
+    return property >= 0 && size_t(property) < properties.size() && properties[size_t(property)].set;
+}
+
+void tsObjectState::setValue(int property, int index, const gcVariant& value, bool set)
 {
     takenFrom = nullptr;
     if (property >= 0 && size_t(property) < properties.size() && index >= 0
-        && size_t(index) < properties[size_t(property)].values.size())
+        && size_t(index) < properties[size_t(property)].values.size()) {
         properties[size_t(property)].values[size_t(index)] = value;
+        properties[size_t(property)].set = set;
+    }
 }
 
 bool tsObjectState::isCurrent(const tsObject* object) const

@@ -29,7 +29,11 @@ public:
     // The value of argument index of property at that position, or null when
     // the state has no such value or that property is not of that call.
     const gcVariant* value(int property, const char* call, int index) const;
-    void setValue(int property, int index, const gcVariant& value);
+    // Whether the property at that position counted as set (saved even
+    // where the file did not have it); false for no such property.
+    bool isSet(int property) const;
+    // Records a value written to the object and the set mark it left.
+    void setValue(int property, int index, const gcVariant& value, bool set);
 
     // True while the object holds the values this state was taken from it:
     // nothing was written to it since, and the state was not changed.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tsSceneWriter.h"
 
+#include "tsPropVal.h"
+#include "tsPropValSchema.h"
 #include "tsProperty.h"
 #include "tsSceneContent.h"
 
@@ -115,6 +117,18 @@ void appendCall(QByteArray& out, const tsProperty& property)
 // the object's order (rows inserted or removed between them): they take the
 // places of the call's entries in the file, one by one, and those beyond
 // follow the last of them.
+// True when the call holds exactly what it would hold if the file left it
+// out: writing it would change the file's shape and nothing it loads as.
+bool holdsInitialValues(const tsProperty& p)
+{
+    for (int v = 0; v < p.getNumPropVals(); ++v) {
+        const tsPropVal* value = p.getPropVal(v);
+        if (!(value->getVariant() == value->getSchema()->initialValue()))
+            return false;
+    }
+    return true;
+}
+
 std::vector<const tsProperty*> callsToWrite(const tsObject& object)
 {
     std::vector<std::vector<const tsProperty*>> places; // by place in the file
@@ -129,7 +143,7 @@ std::vector<const tsProperty*> callsToWrite(const tsObject& object)
         if (!p->getCall().repeat) {
             if (p->getFileOrder() >= 0)
                 place(p->getFileOrder(), p);
-            else if (p->isSet())
+            else if (p->isSet() && !holdsInitialValues(*p))
                 set.push_back(p);
             ++i;
             continue;

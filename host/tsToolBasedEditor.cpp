@@ -70,9 +70,12 @@ void tsToolBasedEditor::notifyValueChange(tsPropVal* value, tsCustomWidget* widg
         unrecorded = true;
         if (object)
             showObject(object);
-    } else if (*before != value->getVariant()) {
-        auto* step = new tsValueCommand(this, object, at, index, *before, value->getVariant(), widget);
-        known->second.setValue(at, index, value->getVariant());
+    } else if (*before != value->getVariant() || known->second.isSet(at) != property->isSet()) {
+        // A write of the same value still sets a call the file did not have,
+        // which saving then writes: that is a step too.
+        auto* step = new tsValueCommand(this, object, at, index, { *before, known->second.isSet(at) },
+                                        { value->getVariant(), property->isSet() }, widget);
+        known->second.setValue(at, index, value->getVariant(), property->isSet());
         stack->push(step);
         editJustRecorded = isEditOnTop(object, at, index);
         if (editJustRecorded)

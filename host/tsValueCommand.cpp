@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 
 tsValueCommand::tsValueCommand(tsToolBasedEditor* editor, tsObject* object, int property, int index,
-                               const gcVariant& before, const gcVariant& after, const tsCustomWidget* writer)
+                               const Value& before, const Value& after, const tsCustomWidget* writer)
     : tsUndoCommand(editor, object,
                     QCoreApplication::translate("tsToolBasedEditor", "Change %1 of %2")
                         .arg(QString::fromUtf8(object->getProperty(property)->getName()), QString::fromUtf8(object->getName())))
@@ -64,9 +64,11 @@ void tsValueCommand::redo()
     editor->announceRestore(object);
 }
 
-void tsValueCommand::write(const gcVariant& value)
+void tsValueCommand::write(const Value& value)
 {
-    const tsProperty* p = object->getProperty(property);
-    if (tsPropVal* v = p ? p->getPropVal(index) : nullptr)
-        v->setVariant(value);
+    tsProperty* p = object->getProperty(property);
+    if (tsPropVal* v = p ? p->getPropVal(index) : nullptr) {
+        v->setVariant(value.variant);
+        p->setMarkedSet(value.set);
+    }
 }

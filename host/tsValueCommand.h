@@ -20,8 +20,17 @@ class tsCustomWidget;
 class TSHOST_EXPORT tsValueCommand : public tsUndoCommand
 {
 public:
-    tsValueCommand(tsToolBasedEditor* editor, tsObject* object, int property, int index, const gcVariant& before,
-                   const gcVariant& after, const tsCustomWidget* writer);
+    // A value and whether its call counted as set: a call the file did not
+    // have is saved once it is set, so undo puts the mark back with the value.
+    struct Value
+    {
+        gcVariant variant;
+        bool set = false;
+        bool operator==(const Value& other) const { return variant == other.variant && set == other.set; }
+    };
+
+    tsValueCommand(tsToolBasedEditor* editor, tsObject* object, int property, int index, const Value& before,
+                   const Value& after, const tsCustomWidget* writer);
 
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
@@ -31,12 +40,12 @@ public:
     bool isAbout(const tsObject* o, int p, int i) const { return o == object && p == property && i == index; }
 
 private:
-    void write(const gcVariant& value);
+    void write(const Value& value);
 
     int property;
     int index;
-    gcVariant before;
-    gcVariant after;
+    Value before;
+    Value after;
     // Compared, never followed: the widget may be gone.
     const tsCustomWidget* writer;
     // The object as it was before and after the rule's change, if one came.

@@ -572,7 +572,7 @@ void tst_scene::savedCallsFollowTheFileThenTheEdits()
                            &error));
     tsObject* strip = scene.findObject("S");
     strip->findProperty("setColor")->getPropVal(0)->setValue("1 0 0");            // a file call, edited
-    strip->findProperty("setBlinkingEnable")->getPropVal(0)->setValue("false");    // set, though to its default
+    strip->findProperty("setBlinkingEnable")->getPropVal(0)->setValue("false");    // set to what it loads as: not written
     strip->removeProperty(strip->getEntry("addVertex", 0));                        // a file entry, gone
     strip->addProperty("addChannel")->getPropVal(0)->setValue("Channel::Replay"); // a new entry
     strip->addProperty("addVertex");                                               // a new entry, as added
@@ -586,8 +586,7 @@ void tst_scene::savedCallsFollowTheFileThenTheEdits()
     QCOMPARE(objects[2].toObject().value(QLatin1String("calls")).toArray(),
              QJsonArray({ QJsonArray{ "setColor", "1 0 0" }, QJsonArray{ "addChannel", "Channel::Main" },
                           QJsonArray{ "addChannel", "Channel::Replay" }, QJsonArray{ "addVertex", "0.3", "0.4" },
-                          QJsonArray{ "addVertex", "0", "0" }, QJsonArray{ "setEnable", "false" },
-                          QJsonArray{ "setBlinkingEnable", "false" } }));
+                          QJsonArray{ "addVertex", "0", "0" }, QJsonArray{ "setEnable", "false" } }));
     QCOMPARE(objects[3].toObject(), QJsonObject({ { "class", "Transform" }, { "name", added->getName() } }));
     QCOMPARE(objects[4].toObject().value(QLatin1String("calls")).toArray(),
              QJsonArray({ QJsonArray{ "setRotation", "0 90 0" } }));

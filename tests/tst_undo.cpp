@@ -97,6 +97,7 @@ private slots:
     void sliderDragIsOneStep();
     void eachWidgetHasItsOwnSteps();
     void typedBackIsNoStep();
+    void undoLeavesCallsTheFileDidNotHaveUnsaved();
     void modifiedFollowsTheCleanState();
     void clearedTargetAndOriginResetAreOneStep();
     void tableRowsAndCells();
@@ -173,6 +174,25 @@ void tst_undo::typedBackIsNoStep()
     QCOMPARE(p.fixture.text("setOrigin"), QByteArray("0.5"));
     QCOMPARE(p.stack()->count(), 0);
     QVERIFY(!p.fixture.editor.isModified());
+}
+
+// A call the file did not have is saved once it is set; undoing the edit
+// that set it gives back the scene as the file had it, call for call.
+void tst_undo::undoLeavesCallsTheFileDidNotHaveUnsaved()
+{
+    Panel p("Overlay2DText");
+    const QByteArray original = p.fixture.scene.toJson();
+    pick(p.widget<QComboBox>("TrackedObjectRef"), QStringLiteral("Ball"));
+    typeInto(p.widget<QLineEdit>("XOffsetEdit"), QStringLiteral("0.5"));
+    QVERIFY(p.fixture.scene.toJson() != original);
+    QCOMPARE(p.stack()->count(), 2);
+    p.stack()->undo();
+    p.stack()->undo();
+    QCOMPARE(p.fixture.scene.toJson(), original);
+    QVERIFY(!p.fixture.object->findProperty("setTrackingTarget")->isSet());
+    p.stack()->redo();
+    QVERIFY(p.fixture.object->findProperty("setTrackingTarget")->isSet());
+    QCOMPARE(p.fixture.text("setTrackingTarget"), QByteArray("Transform::Ball"));
 }
 
 void tst_undo::modifiedFollowsTheCleanState()
