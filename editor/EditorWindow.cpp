@@ -379,6 +379,9 @@ void EditorWindow::showView(tsObject* object)
 {
     delete currentPanel;
     shownObject = object;
+    // Each view sets the banner it wants; one that sets none (the generic
+    // view) shows none, not the colours of the panel before it.
+    setBannerColors(QColor(), QColor(), QColor());
     if (object) {
         currentPanel = module.create(object->getClassInfo(), this, currentEditor.get());
         // A class without a custom view gets the host's generic one.

@@ -238,6 +238,10 @@ void tst_editor::editEachOverlayThenSaveAndReload()
     const QList<QTableWidgetItem*> blink = window.callTable()->findItems(QStringLiteral("setBlinkingEnable"), Qt::MatchExactly);
     QCOMPARE(blink.size(), 1);
     QCOMPARE(window.callTable()->item(blink.first()->row(), 1)->text(), QStringLiteral("true"));
+    // The generic view sets no banner, and keeps none from the panel before it.
+    window.select(window.scene()->indexOfObject(window.scene()->findObject("Camera")));
+    QVERIFY(!window.panel());
+    QVERIFY(!window.getBannerColors()[0].isValid());
 
     const QString saved = dir.filePath(QStringLiteral("edited.scene.json"));
     QVERIFY2(window.saveScene(saved, &error), qPrintable(error));
