@@ -44,6 +44,7 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
         shownObjects.assign(now.begin(), now.end());
         shownNames.clear();
         shownRefs.clear();
+        shownTicks.assign(now.size(), Qt::Unchecked);
         for (const tsObject* each : now) {
             shownNames.emplace_back(each->getName());
             shownRefs.append(each->refText());
@@ -55,12 +56,15 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
         }
     }
     // The entries are read once, not once per listed object; ticks are set
-    // only where they differ: a refresh mostly changes none.
+    // only where they differ from what the list shows: a refresh mostly
+    // changes none.
     const QList<QByteArray> named = namedRefs();
-    for (int i = 0; i < count(); ++i) {
-        const Qt::CheckState wanted = named.contains(shownRefs[i]) ? Qt::Checked : Qt::Unchecked;
-        if (item(i)->checkState() != wanted)
-            item(i)->setCheckState(wanted);
+    for (size_t i = 0; i < shownTicks.size(); ++i) {
+        const Qt::CheckState wanted = named.contains(shownRefs[qsizetype(i)]) ? Qt::Checked : Qt::Unchecked;
+        if (shownTicks[i] != wanted) {
+            item(int(i))->setCheckState(wanted);
+            shownTicks[i] = wanted;
+        }
     }
 }
 
@@ -99,6 +103,11 @@ tsProperty* tsRefListBox::entryNaming(const QByteArray& ref) const
 
 void tsRefListBox::toggle(QListWidgetItem* item)
 {
+    // What the list shows now, whether or not the object takes it: a tick
+    // the object refuses is put back by the next refresh.
+    const int at = row(item);
+    if (at >= 0 && size_t(at) < shownTicks.size())
+        shownTicks[size_t(at)] = item->checkState();
     tsObject* o = object();
     if (!o || !view)
         return;

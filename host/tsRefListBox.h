@@ -33,4 +33,7 @@ private:
     std::vector<const tsObject*> shownObjects;
     std::vector<QByteArray> shownNames;
     QList<QByteArray> shownRefs;
+    // The tick each row shows, as set by a refresh or by the user: reading
+    // it back from the items costs more than the rest of a refresh.
+    std::vector<Qt::CheckState> shownTicks;
 };

@@ -66,6 +66,7 @@ private slots:
     void dropListShowsAndWritesValueText();
     void singleRefWritesThenSignals();
     void refListBoxAddsAndRemovesEntries();
+    void refListBoxPutsBackARefusedTick();
     void colorSelectWritesComponents();
     void missingPropertyDisables();
     void hiddenStaysHiddenAndUnbound();
@@ -212,6 +213,31 @@ void tst_boundwidgets::refListBoxAddsAndRemovesEntries()
     for (int i = 0; i < f.object->getNumProperties(); ++i)
         entries += qstrcmp(f.object->getProperty(i)->getName(), "addChannel") == 0;
     QCOMPARE(entries, 1);
+
+    // A tick the user gave follows the object when it changes elsewhere.
+    QVERIFY(f.object->removeProperty(f.object->getEntry("addChannel", 0)));
+    view.update(nullptr, nullptr);
+    QCOMPARE(refs->item(0)->checkState(), Qt::Unchecked);
+    QVERIFY(f.object->addProperty("addChannel")->getPropVal(0)->setValue("Channel::Replay"));
+    view.update(nullptr, nullptr);
+    QCOMPARE(refs->item(1)->checkState(), Qt::Checked);
+}
+
+// A call that is not repeated takes no second entry: the tick the user gave
+// is refused, and the next refresh shows the object as it is.
+void tst_boundwidgets::refListBoxPutsBackARefusedTick()
+{
+    tstSceneFixture f("Overlay2DText");
+    tstView view(f);
+    auto* refs = view.bind(new tsRefListBox(view.form, "Refs"));
+    refs->setToShowChildren("Transform", "krOverlay2DText", "setTrackingTarget", nullptr);
+    view.update(f.object, nullptr);
+    QCOMPARE(refs->count(), 2);
+    QSignalSpy spy(&f.editor, &tsToolBasedEditor::objectChanged);
+    refs->item(0)->setCheckState(Qt::Checked);
+    QCOMPARE(spy.count(), 0);
+    view.update(nullptr, nullptr);
+    QCOMPARE(refs->item(0)->checkState(), Qt::Unchecked);
 }
 
 void tst_boundwidgets::colorSelectWritesComponents()
