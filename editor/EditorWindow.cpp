@@ -526,12 +526,18 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
     // A text box takes Undo and Redo for its own typing. Where it has none
     // to undo (just shown, or undone back to where it started), the keys
     // undo the scene, as everywhere else in the window.
+    // In a spin box the keys always undo the scene: its own typing history
+    // is not what a user means to undo once the number is in.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* box = qobject_cast<QLineEdit*>(watched);
+        auto* spin = qobject_cast<QAbstractSpinBox*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (box && isAncestorOf(box)) {
-            if ((key->matches(QKeySequence::Undo) && !box->isUndoAvailable())
-                || (key->matches(QKeySequence::Redo) && !box->isRedoAvailable()))
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo);
+        if (spin && isAncestorOf(spin) && (undo || redo))
+            return true;
+        if (box && isAncestorOf(box) && !qobject_cast<QAbstractSpinBox*>(box->parentWidget())) {
+            if ((undo && !box->isUndoAvailable()) || (redo && !box->isRedoAvailable()))
                 return true;
         }
     }

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
@@ -311,6 +312,22 @@ void tst_editor::undoInAnUntouchedBoxUndoesTheScene()
     QVERIFY(blinking->isChecked());
     s.press(QKeySequence::Undo);
     QVERIFY(!blinking->isChecked());
+
+    // A spin box's own typing history is not what a user means to undo once
+    // the number is in: the keys undo the scene there too.
+    auto* height = s.window.panel()->findChild<QSpinBox*>(QStringLiteral("FontHeightSpinBox"));
+    QVERIFY(height);
+    const int before = height->value();
+    height->setFocus();
+    QTRY_VERIFY(height->hasFocus());
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("40"));
+    QTest::keyClick(height, Qt::Key_Return);
+    QCOMPARE(height->value(), 40);
+    s.press(QKeySequence::Undo);
+    QCOMPARE(height->value(), before);
+    s.press(QKeySequence::Redo);
+    QCOMPARE(height->value(), 40);
 }
 
 void tst_editor::undoShowsTheObjectItChanged()
