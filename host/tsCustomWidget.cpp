@@ -7,6 +7,7 @@
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsScene.h"
+#include "tsToolBasedEditor.h"
 
 #include "tsResetMenu.h"
 
@@ -215,8 +216,14 @@ bool tsCustomWidget::resetToDefault()
     // Already the default: no edit, so nothing for undo to record.
     if (text == valueText())
         return true;
+    // A step of its own, whatever was typed before it and after.
+    tsToolBasedEditor* editor = view->getEditor();
+    if (editor)
+        editor->endEdit();
     if (!writeValue(text))
         return false;
+    if (editor)
+        editor->endEdit();
     // The writer is not refreshed by the view; a reset is no typing to protect.
     update(view, propVal->getProperty());
     return true;

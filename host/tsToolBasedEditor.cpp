@@ -2,6 +2,7 @@
 #include "tsToolBasedEditor.h"
 
 #include "tsAddObjectCommand.h"
+#include "tsCustomWidget.h"
 #include "tsObject.h"
 #include "tsObjectCommand.h"
 #include "tsProperty.h"
@@ -11,7 +12,10 @@
 #include "tsSceneEdit.h"
 #include "tsValueCommand.h"
 
-#include <QCoreApplication>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
 #include <QUndoStack>
 
 tsToolBasedEditor::tsToolBasedEditor(tsScene* scene, QObject* parent)
@@ -22,6 +26,9 @@ tsToolBasedEditor::tsToolBasedEditor(tsScene* scene, QObject* parent)
     qRegisterMetaType<tsObject*>("tsObject*");
     qRegisterMetaType<tsCustomWidget*>("tsCustomWidget*");
     connect(stack, &QUndoStack::cleanChanged, this, &tsToolBasedEditor::reportModified);
+    // Focus moving ends whatever was being typed or dragged.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, &tsToolBasedEditor::endEdit);
     for (int i = 0; scene && i < scene->getNumObjects(); ++i)
         showObject(scene->getObject(i));
 }
@@ -80,9 +87,39 @@ void tsToolBasedEditor::notifyValueChange(tsPropVal* value, tsCustomWidget* widg
         editJustRecorded = isEditOnTop(object, at, index);
         if (editJustRecorded)
             QMetaObject::invokeMethod(this, [this] { editJustRecorded = false; }, Qt::QueuedConnection);
+        if (!watchEditEnd(widget))
+            endEdit();
     }
     reportModified();
     emit valueChanged(value, widget);
+}
+
+void tsToolBasedEditor::endEdit()
+{
+    const QUndoCommand* top = stack->index() > 0 ? stack->command(stack->index() - 1) : nullptr;
+    // The step is the stack's, made here; closing it changes no value.
+    if (auto* edit = const_cast<tsValueCommand*>(dynamic_cast<const tsValueCommand*>(top)))
+        edit->close();
+}
+
+// For a widget whose edits run over many writes, hears of the end of the
+// edit; false for any other, whose every write is a whole edit.
+bool tsToolBasedEditor::watchEditEnd(tsCustomWidget* widget)
+{
+    QWidget* w = widget ? dynamic_cast<QWidget*>(widget) : nullptr;
+    if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        connect(box, &QLineEdit::editingFinished, this, &tsToolBasedEditor::endEdit, Qt::UniqueConnection);
+        return true;
+    }
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+        connect(spin, &QAbstractSpinBox::editingFinished, this, &tsToolBasedEditor::endEdit, Qt::UniqueConnection);
+        return true;
+    }
+    if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+        connect(slider, &QAbstractSlider::sliderReleased, this, &tsToolBasedEditor::endEdit, Qt::UniqueConnection);
+        return true;
+    }
+    return false;
 }
 
 void tsToolBasedEditor::notifyObjectChange(tsObject* object, tsCustomWidget* widget)

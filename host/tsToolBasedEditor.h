@@ -41,8 +41,13 @@ public:
     // way the undo stack does not hold.
     void setModified(bool value);
 
-    // A view wrote one value (widget: the writer, or null).
+    // A view wrote one value (widget: the writer, or null). Writes of one
+    // value by a box being typed in or a slider being dragged join one step
+    // until the edit ends (Return, focus moving, the slider let go); any
+    // other widget's write is a step of its own.
     void notifyValueChange(tsPropVal* value, tsCustomWidget* widget);
+    // The edit going on ends here: the next write starts a step of its own.
+    void endEdit();
     // A view changed an object as a whole (added or removed properties, or
     // wrote several values directly).
     void notifyObjectChange(tsObject* object, tsCustomWidget* widget);
@@ -79,6 +84,7 @@ signals:
 private:
     void reportModified();
     bool isEditOnTop(const tsObject* object, int property, int index) const;
+    bool watchEditEnd(tsCustomWidget* widget);
 
     tsScene* scene;
     QUndoStack* stack;

@@ -32,7 +32,7 @@ bool tsValueCommand::mergeWith(const QUndoCommand* other)
     if (consequence)
         return false;
     if (const auto* edit = dynamic_cast<const tsValueCommand*>(other)) {
-        if (!writer || edit->writer != writer || !edit->isAbout(object, property, index))
+        if (closed || !writer || edit->writer != writer || !edit->isAbout(object, property, index))
             return false;
         after = edit->after;
         // Typed back to where it started: no step at all.

@@ -38,6 +38,9 @@ public:
     void redo() override;
 
     bool isAbout(const tsObject* o, int p, int i) const { return o == object && p == property && i == index; }
+    // The edit it holds has ended: later writes of the value are steps of
+    // their own (an answer of the panel's rule still joins it).
+    void close() { closed = true; }
 
 private:
     void write(const Value& value);
@@ -48,6 +51,7 @@ private:
     Value after;
     // Compared, never followed: the widget may be gone.
     const tsCustomWidget* writer;
+    bool closed = false;
     // The object as it was before and after the rule's change, if one came.
     std::optional<std::pair<tsObjectState, tsObjectState>> consequence;
 };

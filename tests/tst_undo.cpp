@@ -97,6 +97,7 @@ private slots:
     void sliderDragIsOneStep();
     void eachWidgetHasItsOwnSteps();
     void typedBackIsNoStep();
+    void endedEditsAreStepsOfTheirOwn();
     void undoLeavesCallsTheFileDidNotHaveUnsaved();
     void modifiedFollowsTheCleanState();
     void clearedTargetAndOriginResetAreOneStep();
@@ -176,6 +177,33 @@ void tst_undo::typedBackIsNoStep()
     QVERIFY(!p.fixture.editor.isModified());
 }
 
+// Typing joins one step only until the edit ends: Return, focus moving.
+// A reset and a tick are steps of their own.
+void tst_undo::endedEditsAreStepsOfTheirOwn()
+{
+    Panel p("Overlay2DText", R"(["setOrigin", "0.5", "0.25"])");
+    auto* x = p.widget<QLineEdit>("XOffsetEdit");
+    typeInto(x, QStringLiteral("0.1"));
+    QTest::keyClick(x, Qt::Key_Return);
+    typeInto(x, QStringLiteral("0.2"));
+    QCOMPARE(p.stack()->count(), 2);
+    QVERIFY(dynamic_cast<tsCustomWidget*>(x)->resetToDefault());
+    QCOMPARE(p.fixture.text("setOrigin"), QByteArray("0"));
+    QCOMPARE(p.stack()->count(), 3);
+    auto* blinking = p.widget<QCheckBox>("BlinkingCheckBox");
+    blinking->click();
+    blinking->click();
+    QCOMPARE(p.stack()->count(), 5);
+
+    p.stack()->undo();
+    p.stack()->undo();
+    p.stack()->undo();
+    QCOMPARE(p.fixture.text("setOrigin"), QByteArray("0.2"));
+    p.stack()->undo();
+    QCOMPARE(p.fixture.text("setOrigin"), QByteArray("0.1"));
+    QCOMPARE(x->text(), QStringLiteral("0.1"));
+}
+
 // A call the file did not have is saved once it is set; undoing the edit
 // that set it gives back the scene as the file had it, call for call.
 void tst_undo::undoLeavesCallsTheFileDidNotHaveUnsaved()
@@ -241,8 +269,8 @@ void tst_undo::tableRowsAndCells()
     auto* points = p.widget<tsArray>("PointsArray");
     QVERIFY(points->addRow());
     QVERIFY(points->setCell(1, 0, "0.75"));
-    QVERIFY(points->setCell(1, 0, "0.8")); // the same cell again: one step
-    QCOMPARE(p.stack()->count(), 2);
+    QVERIFY(points->setCell(1, 0, "0.8")); // the same cell again: an edit, and a step, of its own
+    QCOMPARE(p.stack()->count(), 3);
     QVERIFY(points->removeRow(0));
     QCOMPARE(p.fixture.object->getNumEntries("addVertex"), 1);
 
@@ -250,10 +278,13 @@ void tst_undo::tableRowsAndCells()
     QCOMPARE(points->rowCount(), 2);
     QCOMPARE(textOf(p.fixture.scene, "Subject", "addVertex", 0, 0), QByteArray("0.1"));
     p.stack()->undo();
+    QCOMPARE(textOf(p.fixture.scene, "Subject", "addVertex", 0, 1), QByteArray("0.75"));
+    p.stack()->undo();
     p.stack()->undo();
     QCOMPARE(points->rowCount(), 1);
     // The entry made again by redo is a new property in the old place; the
-    // cell edit finds it there.
+    // cell edits find it there.
+    p.stack()->redo();
     p.stack()->redo();
     p.stack()->redo();
     QCOMPARE(points->rowCount(), 2);
