@@ -254,8 +254,17 @@ void EditorWindow::reportOutOfRange()
 
 bool EditorWindow::saveScene(const QString& path, QString* error)
 {
+    // Saved elsewhere, relative file names would name files beside the new
+    // file: each is made to name the same file from there, and made back if
+    // the save fails.
+    const QString before = currentScene->getFilePath();
+    const bool elsewhere = QFileInfo(path).absolutePath() != QFileInfo(before).absolutePath() || before.isEmpty();
+    if (elsewhere)
+        rebaseFileNames(before, path);
     QString why;
     if (!currentScene->saveFile(path, &why)) {
+        if (elsewhere)
+            rebaseFileNames(path, before);
         statusBar()->showMessage(tr("Not saved: %1").arg(why));
         if (error)
             *error = why;
@@ -268,6 +277,17 @@ bool EditorWindow::saveScene(const QString& path, QString* error)
     addRecentFile(path);
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
     return true;
+}
+
+void EditorWindow::rebaseFileNames(const QString& from, const QString& to)
+{
+    // Not an edit: the session takes the new names as the objects' values,
+    // and the view shows them.
+    for (tsObject* object : tsSceneEdit::rebaseFileNames(*currentScene, from, to))
+        currentEditor->showObject(object);
+    if (currentPanel)
+        currentPanel->update(nullptr, nullptr);
+    refreshCalls();
 }
 
 QString EditorWindow::withSceneSuffix(const QString& path)

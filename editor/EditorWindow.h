@@ -71,6 +71,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // File names in the values made to name the same files from a scene at
+    // toSceneFile instead of fromSceneFile.
+    void rebaseFileNames(const QString& fromSceneFile, const QString& toSceneFile);
     void createMenus();
     // Sets the window's own texts in the current language.
     void retranslate();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tsSceneEdit.h"
 
+#include "tsFileChooser.h"
 #include "tsObject.h"
+#include "tsPropVal.h"
+#include "tsPropValSchema.h"
 #include "tsProperty.h"
 #include "tsScene.h"
 
@@ -113,4 +116,33 @@ std::vector<tsObject*> tsSceneEdit::retarget(const tsScene& scene, const QByteAr
         v->setVariant(renamed);
     }
     return objectsOf(found);
+}
+
+std::vector<tsObject*> tsSceneEdit::rebaseFileNames(const tsScene& scene, const QString& fromSceneFile,
+                                                    const QString& toSceneFile)
+{
+    std::vector<tsObject*> changed;
+    for (int i = 0; i < scene.getNumObjects(); ++i) {
+        tsObject* o = scene.getObject(i);
+        bool objectChanged = false;
+        for (int p = 0; p < o->getNumProperties(); ++p) {
+            const tsProperty* property = o->getProperty(p);
+            for (int v = 0; v < property->getNumPropVals(); ++v) {
+                tsPropVal* value = property->getPropVal(v);
+                if (value->getSchema()->getValueType() != tsPropValSchema::FileType)
+                    continue;
+                guString text;
+                const QByteArray stored(value->getValue(text));
+                if (stored.isEmpty())
+                    continue;
+                const QByteArray rebased =
+                    tsFileChooser::toStored(tsFileChooser::toAbsolute(stored, fromSceneFile), toSceneFile);
+                if (rebased != stored && value->setValue(rebased.constData()))
+                    objectChanged = true;
+            }
+        }
+        if (objectChanged)
+            changed.push_back(o);
+    }
+    return changed;
 }

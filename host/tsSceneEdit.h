@@ -34,4 +34,10 @@ public:
     // Makes every value that reads from read to instead (an object's new
     // reference text after a rename); gives the objects changed.
     static std::vector<tsObject*> retarget(const tsScene& scene, const QByteArray& from, const QByteArray& to);
+    // Makes every file name in the scene's values name the same file as seen
+    // from a scene at toSceneFile (stored as tsFileChooser stores a choice:
+    // relative inside its folder, else absolute), where it was read as from
+    // fromSceneFile; gives the objects changed.
+    static std::vector<tsObject*> rebaseFileNames(const tsScene& scene, const QString& fromSceneFile,
+                                                  const QString& toSceneFile);
 };

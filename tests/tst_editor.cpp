@@ -171,6 +171,7 @@ private slots:
     void removingAReferencedObjectAsksFirst();
     void newScene();
     void saveAsAddsTheExtension();
+    void savedElsewhereFileNamesNameTheSameFiles();
     void failedSaveSaysWhy();
     void recentFiles();
     void layoutIsRemembered();
@@ -444,6 +445,29 @@ void tst_editor::newScene()
     QVERIFY(s.window.windowTitle().startsWith(QLatin1String("Untitled")));
     QVERIFY(!action(s.window, "actionUndo")->isEnabled());
     QVERIFY(!action(s.window, "actionRemove")->isEnabled());
+}
+
+// A scene saved into another folder names the same image files from there:
+// outside its folder by their full path, inside it relative to it.
+void tst_editor::savedElsewhereFileNamesNameTheSameFiles()
+{
+    Session s;
+    const QString image = s.dir.filePath(QStringLiteral("images/sponsor-day.png"));
+    QCOMPARE(valueText(*s.window.scene(), "Sponsor", "addImageFile"), QByteArray("images/sponsor-day.png"));
+    QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("sub")));
+    const QString copy = s.dir.filePath(QStringLiteral("sub/copy.json"));
+    QString error;
+    QVERIFY2(s.window.saveScene(copy, &error), qPrintable(error));
+    tsScene saved;
+    QVERIFY2(saved.loadFile(copy, &error), qPrintable(error));
+    QCOMPARE(valueText(saved, "Sponsor", "addImageFile"), image.toUtf8());
+    QVERIFY(!s.window.isWindowModified());
+
+    // Back in the first folder: relative again. A save that fails changes no name.
+    QVERIFY(!s.window.saveScene(s.dir.filePath(QStringLiteral("missing/folder/scene.json")), &error));
+    QCOMPARE(valueText(*s.window.scene(), "Sponsor", "addImageFile"), image.toUtf8());
+    QVERIFY2(s.window.saveScene(s.path, &error), qPrintable(error));
+    QCOMPARE(valueText(*s.window.scene(), "Sponsor", "addImageFile"), QByteArray("images/sponsor-day.png"));
 }
 
 void tst_editor::saveAsAddsTheExtension()
