@@ -649,7 +649,10 @@ void EditorWindow::open()
 {
     if (!maySkipChanges())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Scene"), QString(), tr("Scenes (*.json)"));
+    // Beside the open scene, not wherever a file dialog was used last (an
+    // image folder, say).
+    const QString folder = fileName.isEmpty() ? QString() : QFileInfo(fileName).absolutePath();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Scene"), folder, tr("Scenes (*.json)"));
     if (path.isEmpty())
         return;
     QString error;

@@ -474,6 +474,15 @@ void tst_editor::saveAsAddsTheExtension()
 {
     Session s;
     QCOMPARE(action(s.window, "actionSaveAs")->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    // Open starts beside the open scene.
+    QString shown;
+    whenShown<QFileDialog>([&shown](QFileDialog* d) {
+        shown = d->directory().absolutePath();
+        QMetaObject::invokeMethod(d, "reject");
+    });
+    action(s.window, "actionOpen")->trigger();
+    QCOMPARE(shown, QDir(s.dir.path()).absolutePath());
+
     s.window.select(s.row("Score"));
     s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click();
     const QString chosen = s.dir.filePath(QStringLiteral("copy"));
