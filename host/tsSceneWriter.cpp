@@ -112,11 +112,6 @@ void appendCall(QByteArray& out, const tsProperty& property)
     out += ']';
 }
 
-// The calls to write, in the order to write them: the file's where the file
-// had them, then the ones set since. The entries of a repeated call stand in
-// the object's order (rows inserted or removed between them): they take the
-// places of the call's entries in the file, one by one, and those beyond
-// follow the last of them.
 // True when the call holds exactly what it would hold if the file left it
 // out: writing it would change the file's shape and nothing it loads as.
 bool holdsInitialValues(const tsProperty& p)
@@ -129,6 +124,11 @@ bool holdsInitialValues(const tsProperty& p)
     return true;
 }
 
+// The calls to write, in the order to write them: the file's where the file
+// had them, then the ones set since. The entries of a repeated call stand in
+// the object's order (rows inserted or removed between them): they take the
+// places of the call's entries in the file, one by one, and those beyond
+// follow the last of them.
 std::vector<const tsProperty*> callsToWrite(const tsObject& object)
 {
     std::vector<std::vector<const tsProperty*>> places; // by place in the file
