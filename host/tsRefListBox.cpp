@@ -36,8 +36,7 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
     const bool bound = call && !call->args.empty();
     setEnabled(bound && !disabled);
 
-    static const std::vector<tsObject*> none;
-    const std::vector<tsObject*>& now = bound ? objectsOfClass(childClass) : none;
+    const std::vector<tsObject*>& now = objectsOfClass(bound ? childClass.c_pstr() : nullptr);
     const QSignalBlocker blocker(this);
     if (!shows(now)) {
         clear();

@@ -139,16 +139,6 @@ bool isBoolOrAbsent(const QJsonValue& v)
     return v.isBool() || v.isUndefined();
 }
 
-// A number bound or default as a double, to compare bounds of any number type.
-double asNumber(const gcVariant& v)
-{
-    switch (v.getType()) {
-    case gcVariant::Int: return v.getInt();
-    case gcVariant::Float: return v.getFloat();
-    default: return v.getDouble();
-    }
-}
-
 bool isSet(const gcVariant& v)
 {
     return v.getType() != gcVariant::None;
@@ -354,13 +344,13 @@ bool Reading::readArg(const QJsonValue& value, tsPropValSchema* out, QString* wh
         *why = QStringLiteral("default %1 is not a value of type %2").arg(quoted(def), typeName);
         return false;
     }
-    // Bounds exist for numbers only.
+    // Bounds exist for numbers only; getDouble compares bounds of any number type.
     const gcVariant &low = schema.getMinValue(), &high = schema.getMaxValue(), &start = schema.getDefault();
-    if (isSet(low) && isSet(high) && asNumber(low) > asNumber(high)) {
+    if (isSet(low) && isSet(high) && low.getDouble() > high.getDouble()) {
         *why = QStringLiteral("minimum %1 is above maximum %2").arg(quoted(min), quoted(max));
         return false;
     }
-    if (isSet(start) && ((isSet(low) && asNumber(start) < asNumber(low)) || (isSet(high) && asNumber(start) > asNumber(high)))) {
+    if (isSet(start) && ((isSet(low) && start.getDouble() < low.getDouble()) || (isSet(high) && start.getDouble() > high.getDouble()))) {
         *why = QStringLiteral("default %1 lies outside the range from %2 to %3")
                    .arg(quoted(def), isSet(low) ? quoted(min) : QStringLiteral("any"), isSet(high) ? quoted(max) : QStringLiteral("any"));
         return false;

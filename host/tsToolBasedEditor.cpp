@@ -96,10 +96,14 @@ void tsToolBasedEditor::notifyValueChange(tsPropVal* value, tsCustomWidget* widg
 
 void tsToolBasedEditor::endEdit()
 {
-    const QUndoCommand* top = stack->index() > 0 ? stack->command(stack->index() - 1) : nullptr;
     // The step is the stack's, made here; closing it changes no value.
-    if (auto* edit = const_cast<tsValueCommand*>(dynamic_cast<const tsValueCommand*>(top)))
+    if (auto* edit = const_cast<tsValueCommand*>(topEdit()))
         edit->close();
+}
+
+const tsValueCommand* tsToolBasedEditor::topEdit() const
+{
+    return stack->index() > 0 ? dynamic_cast<const tsValueCommand*>(stack->command(stack->index() - 1)) : nullptr;
 }
 
 // For a widget whose edits run over many writes, hears of the end of the
@@ -157,7 +161,7 @@ void tsToolBasedEditor::showObject(const tsObject* object)
 
 bool tsToolBasedEditor::isEditOnTop(const tsObject* object, int property, int index) const
 {
-    const auto* top = stack->index() > 0 ? dynamic_cast<const tsValueCommand*>(stack->command(stack->index() - 1)) : nullptr;
+    const tsValueCommand* top = topEdit();
     return top && top->isAbout(object, property, index);
 }
 

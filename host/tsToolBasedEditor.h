@@ -14,6 +14,7 @@ class tsCustomWidget;
 class tsObject;
 class tsPropVal;
 class tsScene;
+class tsValueCommand;
 
 // The edit session of one scene: views report every change here, and each
 // becomes one step of the undo stack, holding the values before and after;
@@ -85,6 +86,8 @@ private:
     void reportModified();
     bool isEditOnTop(const tsObject* object, int property, int index) const;
     bool watchEditEnd(tsCustomWidget* widget);
+    // The value edit the next undo would take back, if that is one.
+    const tsValueCommand* topEdit() const;
 
     tsScene* scene;
     QUndoStack* stack;

@@ -29,8 +29,6 @@ public:
 
     const tsPropValSchema* getSchema() const { return schema; }
     bool hasBounds() const { return low.getType() != gcVariant::None || high.getType() != gcVariant::None; }
-    const gcVariant& minimum() const { return low; }
-    const gcVariant& maximum() const { return high; }
 
     bool contains(double value) const;
     // A whole value of the schema's type (a number value against the range).
