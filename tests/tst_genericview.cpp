@@ -71,6 +71,7 @@ private slots:
     void rowsAreCaptionedAndTabbed();
     void numbersAreRangeChecked();
     void editsReachTheEditor();
+    void transformAndChannelAreEditable_data();
     void transformAndChannelAreEditable();
 };
 
@@ -202,28 +203,36 @@ void tst_genericview::editsReachTheEditor()
     QVERIFY(p.f.editor.isModified());
 }
 
+void tst_genericview::transformAndChannelAreEditable_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<int>("editors");
+    QTest::newRow("Transform") << QByteArray("Transform") << 6;
+    QTest::newRow("Channel") << QByteArray("Channel") << 2;
+}
+
 void tst_genericview::transformAndChannelAreEditable()
 {
-    for (const char* cls : { "Transform", "Channel" }) {
-        tstSceneFixture f(cls);
-        tsGenericView view(f.object->getClassInfo(), &f.window, &f.editor);
-        view.update(f.object, nullptr);
-        view.resize(500, 300);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        int editors = 0;
-        for (int i = 0; i < view.getWidgetList().count(); ++i) {
-            QWidget* w = view.getWidgetList().at(i)->getWidget();
-            if (!qobject_cast<tsLabel*>(w)) {
-                QVERIFY(w->isEnabled());
-                QVERIFY(w->isVisible());
-                ++editors;
-            }
+    QFETCH(QByteArray, className);
+    QFETCH(int, editors);
+    tstSceneFixture f(className.constData());
+    tsGenericView view(f.object->getClassInfo(), &f.window, &f.editor);
+    view.update(f.object, nullptr);
+    view.resize(500, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    int found = 0;
+    for (int i = 0; i < view.getWidgetList().count(); ++i) {
+        QWidget* w = view.getWidgetList().at(i)->getWidget();
+        if (!qobject_cast<tsLabel*>(w)) {
+            QVERIFY(w->isEnabled());
+            QVERIFY(w->isVisible());
+            ++found;
         }
-        QCOMPARE(editors, qstrcmp(cls, "Transform") == 0 ? 6 : 2);
-        // The rows fill the view's width.
-        QCOMPARE(view.contentsWidth(), view.viewport()->width());
     }
+    QCOMPARE(found, editors);
+    // The rows fill the view's width.
+    QCOMPARE(view.contentsWidth(), view.viewport()->width());
 }
 
 QTEST_MAIN(tst_genericview)

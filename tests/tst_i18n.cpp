@@ -257,8 +257,11 @@ void tst_i18n::liveSwitch()
         QCOMPARE(o.text("YOffsetMinLabel"), minimum);
         QCOMPARE(o.widget("YOffsetSlider")->toolTip(), tip);
         QVERIFY(o.widget("XOffsetEdit")->toolTip().startsWith(QLatin1String("Standardwert: 0.")));
-        if (auto* images = o.widget<tsArray>("ImagesArray"))
+        if (className == "Overlay2DImage") {
+            auto* images = o.widget<tsArray>("ImagesArray");
+            QVERIFY(images);
             QCOMPARE(images->columnTitle(0), QStringLiteral("Bilddateien"));
+        }
     }
     QCOMPARE(o.text("ChannelsLabel"), QStringLiteral("Channels"));
     QCOMPARE(o.text("XOffsetMinLabel"), minimum);

@@ -378,9 +378,7 @@ void tst_undo::addObject()
 
     // Its initial values, and it takes part in references like any other.
     tsObject* text = s.editor.addObject("Overlay2DText");
-    QCOMPARE(textOf(s.scene, "Overlay2DText", "setFontTypeHeight"),
-             s.scene.findClass("Overlay2DText")->findCall("setFontTypeHeight")->args[0].format(
-                 s.scene.findClass("Overlay2DText")->findCall("setFontTypeHeight")->args[0].getDefault()));
+    QCOMPARE(textOf(s.scene, "Overlay2DText", "setFontTypeHeight"), QByteArray("24")); // the catalogue's default
     QCOMPARE(text->getClassInfo(), s.scene.findClass("Overlay2DText"));
 
     s.editor.undoStack()->undo();
