@@ -337,8 +337,13 @@ void EditorWindow::fillRecentMenu()
 
 void EditorWindow::openRecent(const QString& path)
 {
-    if (!maySkipChanges())
-        return;
+    if (maySkipChanges())
+        openChosen(path);
+}
+
+// A file the user picked: opened and remembered, or the reason it was not.
+void EditorWindow::openChosen(const QString& path)
+{
     QString error;
     if (openScene(path, &error)) {
         addRecentFile(path);
@@ -653,15 +658,8 @@ void EditorWindow::open()
     // image folder, say).
     const QString folder = fileName.isEmpty() ? QString() : QFileInfo(fileName).absolutePath();
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Scene"), folder, tr("Scenes (*.json)"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (openScene(path, &error)) {
-        addRecentFile(path);
-    } else {
-        statusBar()->showMessage(tr("Not opened: %1").arg(error));
-        QMessageBox::critical(this, tr("Open Scene"), error);
-    }
+    if (!path.isEmpty())
+        openChosen(path);
 }
 
 bool EditorWindow::save()

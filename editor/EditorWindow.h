@@ -74,6 +74,7 @@ private:
     // File names in the values made to name the same files from a scene at
     // toSceneFile instead of fromSceneFile.
     void rebaseFileNames(const QString& fromSceneFile, const QString& toSceneFile);
+    void openChosen(const QString& path);
     void createMenus();
     // Sets the window's own texts in the current language.
     void retranslate();

@@ -67,7 +67,7 @@ protected:
     {
         for (size_t i = first; i < last && i < N; ++i) {
             const Row& row = rows[i];
-            QWidget* placeholder = std::visit([this](auto member) -> QWidget* { return form->*member; }, row.widget);
+            QWidget* placeholder = widgetOf(row.widget);
             const krAccessibleCaption caption = krAccessibleCaption::of(placeholder);
             tsCustomWidget* bound = bindRow(row);
             caption.moveTo(bound->getWidget());
@@ -83,7 +83,13 @@ protected:
     void addTabStops(std::initializer_list<typename Row::Widget> stops)
     {
         for (const typename Row::Widget& stop : stops)
-            addToTabOrder(std::visit([this](auto member) -> QWidget* { return form->*member; }, stop));
+            addToTabOrder(widgetOf(stop));
+    }
+
+    // The form's widget that a row's member names.
+    QWidget* widgetOf(const typename Row::Widget& member) const
+    {
+        return std::visit([this](auto m) -> QWidget* { return form->*m; }, member);
     }
 
     void resizeEvent(QResizeEvent* event) override
