@@ -56,7 +56,7 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     , module(module)
     , objects(new QListWidget)
     , panelArea(new QVBoxLayout)
-    , noPanel(new QLabel)
+    , emptySceneHint(new QLabel)
     , calls(new QTableWidget(0, 2))
     , mainSplitter(new QSplitter(Qt::Horizontal))
     , rightSplitter(new QSplitter(Qt::Vertical))
@@ -71,11 +71,12 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     calls->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The table shows, it takes no edits: Tab leaves it rather than walking its cells.
     calls->setTabKeyNavigation(false);
-    noPanel->setAlignment(Qt::AlignCenter);
+    emptySceneHint->setObjectName(QStringLiteral("EmptySceneHint"));
+    emptySceneHint->setAlignment(Qt::AlignCenter);
 
     auto* panelHolder = new QWidget;
     panelArea->setContentsMargins(0, 0, 0, 0);
-    panelArea->addWidget(noPanel);
+    panelArea->addWidget(emptySceneHint);
     panelHolder->setLayout(panelArea);
 
     mainSplitter->setObjectName(QStringLiteral("MainSplitter"));
@@ -184,16 +185,21 @@ void EditorWindow::retranslate()
     objects->setAccessibleDescription(tr("The objects of the scene; the selected one is shown in the panel"));
     calls->setAccessibleName(tr("Calls"));
     calls->setAccessibleDescription(tr("The calls of the selected object and their values"));
-    updateNoPanelText();
+    updateEmptySceneHint();
     if (currentEditor) {
         updateUndoActions();
         updateTitle();
     }
 }
 
-void EditorWindow::updateNoPanelText()
+// Every object gets a view (the module's panel or the generic one), so the
+// area stands empty only when there is nothing to show: then it says how to
+// get something.
+void EditorWindow::updateEmptySceneHint()
 {
-    noPanel->setText(shownObject ? tr("No custom view for this class") : QString());
+    emptySceneHint->setText(currentScene && currentScene->getNumObjects() == 0
+                         ? tr("This scene has no objects: add one from the Object menu.")
+                         : QString());
 }
 
 void EditorWindow::addLanguageMenu(EditorLanguage& languages)
@@ -413,8 +419,7 @@ void EditorWindow::showView(tsObject* object)
         if (!currentPanel)
             currentPanel = new tsGenericView(object->getClassInfo(), this, currentEditor.get());
     }
-    noPanel->setVisible(!currentPanel);
-    updateNoPanelText();
+    emptySceneHint->setVisible(!currentPanel);
     if (currentPanel) {
         panelArea->addWidget(currentPanel);
         currentPanel->update(object, nullptr);
@@ -429,6 +434,7 @@ void EditorWindow::listObjects()
     objects->clear();
     for (int i = 0; i < currentScene->getNumObjects(); ++i)
         objects->addItem(objectLabel(currentScene->getObject(i)));
+    updateEmptySceneHint();
 }
 
 void EditorWindow::refreshObjectList()

@@ -78,7 +78,7 @@ private:
     void createMenus();
     // Sets the window's own texts in the current language.
     void retranslate();
-    void updateNoPanelText();
+    void updateEmptySceneHint();
     void newScene();
     void open();
     void openRecent(const QString& path);
@@ -124,7 +124,7 @@ private:
     tsObject* shownObject = nullptr;
     QListWidget* objects;
     QVBoxLayout* panelArea;
-    QLabel* noPanel;
+    QLabel* emptySceneHint;
     QTableWidget* calls;
     QSplitter* mainSplitter;
     QSplitter* rightSplitter;

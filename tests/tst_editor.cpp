@@ -445,6 +445,15 @@ void tst_editor::newScene()
     QVERIFY(s.window.windowTitle().startsWith(QLatin1String("Untitled")));
     QVERIFY(!action(s.window, "actionUndo")->isEnabled());
     QVERIFY(!action(s.window, "actionRemove")->isEnabled());
+
+    // The empty area says how to fill it, and the first object takes its place.
+    auto* hint = s.window.findChild<QLabel*>(QStringLiteral("EmptySceneHint"));
+    QVERIFY(hint->isVisible() && !hint->text().isEmpty());
+    auto* add = s.window.findChild<QMenu*>(QStringLiteral("menuAddObject"));
+    emit add->aboutToShow();
+    add->actions().at(1)->trigger(); // Overlay2DImage
+    QVERIFY(s.window.panel());
+    QVERIFY(!hint->isVisible());
 }
 
 // A scene saved into another folder names the same image files from there:

@@ -4,7 +4,7 @@
 <context>
     <name>krOriginRule</name>
     <message>
-        <location filename="../panels/common/krOriginRule.cpp" line="+55"/>
+        <location filename="../panels/common/krOriginRule.cpp" line="+54"/>
         <source>Default: 0. Valid Range is -1 to 1.</source>
         <translation>Standard: 0. Gültiger Bereich: -1 bis 1.</translation>
     </message>
@@ -443,7 +443,7 @@
 <context>
     <name>tsRangableEditBox</name>
     <message>
-        <location filename="../widgets/tsRangableEditBox.cpp" line="+109"/>
+        <location filename="../widgets/tsRangableEditBox.cpp" line="+133"/>
         <source>Default value: %1.</source>
         <translation>Standardwert: %1.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../editor/EditorWindow.cpp" line="+162"/>
+        <location filename="../editor/EditorWindow.cpp" line="+163"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -85,12 +85,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-25"/>
         <source>Call</source>
         <translation>Aufruf</translation>
     </message>
@@ -120,12 +120,7 @@
         <translation>Die Aufrufe des gewählten Objekts und ihre Werte</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>No custom view for this class</source>
-        <translation>Keine eigene Ansicht für diese Klasse</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+31"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -145,7 +140,7 @@
         <translation>Diese Werte liegen außerhalb ihres gültigen Bereichs. Sie bleiben, wie sie sind, bis Sie sie bearbeiten.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Not saved: %1</source>
         <translation>Nicht gespeichert: %1</translation>
     </message>
@@ -155,18 +150,17 @@
         <translation>Gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+53"/>
         <source>&amp;Clear List</source>
         <translation>Liste &amp;leeren</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+296"/>
+        <location line="+28"/>
         <source>Not opened: %1</source>
         <translation>Nicht geöffnet: %1</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="+142"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -191,7 +185,7 @@
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+89"/>
         <location line="+7"/>
         <source>Rename Object</source>
         <translation>Objekt umbenennen</translation>
@@ -227,7 +221,7 @@
         <translation>Die Szene hat ungespeicherte Änderungen. Zuerst speichern?</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+49"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 ist schon vorhanden. Ersetzen?</translation>
     </message>
@@ -246,20 +240,24 @@ A scene editor that shows the property panels of a custom-view module.</source>
 Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten zeigt.</translation>
     </message>
     <message>
-        <location line="-337"/>
-        <location line="+288"/>
-        <location line="+8"/>
+        <location line="-342"/>
+        <location line="+300"/>
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-465"/>
+        <source>This scene has no objects: add one from the Object menu.</source>
+        <translation>Diese Szene hat keine Objekte: Fügen Sie eines über das Menü Objekt hinzu.</translation>
+    </message>
+    <message>
+        <location line="+455"/>
         <source>New scene</source>
         <translation>Neue Szene</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+26"/>
+        <location line="+10"/>
+        <location line="+19"/>
         <source>Scenes (*.json)</source>
         <translation>Szenen (*.json)</translation>
     </message>

@@ -56,7 +56,7 @@
 <context>
     <name>tsGenericView</name>
     <message>
-        <location filename="../host/tsGenericView.cpp" line="+157"/>
+        <location filename="../host/tsGenericView.cpp" line="+177"/>
         <source>Choose a file</source>
         <translation>Datei wählen</translation>
     </message>
@@ -72,7 +72,7 @@
 <context>
     <name>tsSceneEdit</name>
     <message>
-        <location filename="../host/tsSceneEdit.cpp" line="+68"/>
+        <location filename="../host/tsSceneEdit.cpp" line="+71"/>
         <source>An object needs a name.</source>
         <translation>Ein Objekt braucht einen Namen.</translation>
     </message>
@@ -118,7 +118,7 @@
         <translation>%1 in %2 umbenennen</translation>
     </message>
     <message>
-        <location filename="../host/tsToolBasedEditor.cpp" line="+122"/>
+        <location filename="../host/tsToolBasedEditor.cpp" line="+172"/>
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
     </message>
