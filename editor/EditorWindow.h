@@ -104,8 +104,8 @@ private:
     tsObject* selectedObject() const;
 
     void install(std::unique_ptr<tsScene> scene, const QString& path);
-    // Shows the view for the object (null: none): the module's panel for its
-    // class, or a note that there is none.
+    // Shows the view for the object: the module's panel for its class, else
+    // the host's generic view; null shows none.
     void showView(tsObject* object);
     // Fills the object list without selecting anything.
     void listObjects();

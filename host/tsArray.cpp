@@ -333,11 +333,6 @@ QModelIndex tsArray::cellAt(const QPoint& position) const
     return table->indexAt(table->viewport()->mapFrom(this, position));
 }
 
-bool tsArray::setFileCell(int row, int column, const QString& path)
-{
-    return setCell(row, column, tsFileChooser::toStored(path, sceneFile()));
-}
-
 QString tsArray::sceneFile() const
 {
     const tsObject* o = object();

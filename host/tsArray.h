@@ -49,8 +49,6 @@ public:
     bool addRow();
     bool removeRow(int row);
     bool setCell(int row, int column, const QByteArray& text);
-    // A file chosen for a file cell, stored as the file dialog would store it.
-    bool setFileCell(int row, int column, const QString& path);
     bool resetCell(int row, int column);
     // The cell under a point of this widget (invalid where there is none).
     QModelIndex cellAt(const QPoint& position) const;

@@ -26,9 +26,10 @@ protected:
 
 private:
     void addCallRow(QGridLayout* grid, int row, const tsClassInfo::Call& call);
-    // The editor of one value, already bound and in the tab order.
-    // The editor of one value; its accessible name says which.
+    // The editor of one value, bound; its accessible name says which value
+    // it edits unless the editor named its parts itself (a vector's boxes).
     QWidget* valueEditor(const tsClassInfo::Call& call, const tsPropValSchema& schema, const QString& accessible);
+    // The bound widget that fits the value's type.
     QWidget* valueWidget(const tsClassInfo::Call& call, const tsPropValSchema& schema, const QString& accessible);
     QWidget* repeatedCallEditor(const tsClassInfo::Call& call);
     QWidget* fileEditor(const tsClassInfo::Call& call, const tsPropValSchema& schema);

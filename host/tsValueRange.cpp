@@ -17,7 +17,7 @@ bool isNumberType(tsPropValSchema::ValueType type)
 tsValueRange::tsValueRange(const tsPropValSchema* schema)
     : schema(schema)
 {
-    if (schema && isNumberType(schema->getValueType())) {
+    if (isNumberType(schema->getValueType())) {
         low = schema->getMinValue();
         high = schema->getMaxValue();
     }
@@ -41,8 +41,6 @@ tsValueRange::Fit tsValueRange::check(const gcVariant& value) const
 
 tsValueRange::Fit tsValueRange::checkText(const QByteArray& text) const
 {
-    if (!schema)
-        return NotAValue;
     gcVariant parsed(schema->getVariantType());
     if (!schema->parse(text, &parsed))
         return NotAValue;
@@ -75,7 +73,7 @@ QString tsValueRange::rangeText() const
 QString tsValueRange::normalTip() const
 {
     QStringList parts;
-    if (schema && schema->getDefault().getType() != gcVariant::None) {
+    if (schema->getDefault().getType() != gcVariant::None) {
         const QByteArray def = schema->format(schema->getDefault());
         if (!def.isEmpty())
             parts << tr("Default value: %1.").arg(QString::fromUtf8(def));
@@ -92,9 +90,9 @@ QString tsValueRange::errorTip(Fit fit) const
     case Fits: return QString();
     case OutOfRange: why = tr("This value is out of range."); break;
     case NotAValue:
-        if (schema && schema->getValueType() == tsPropValSchema::IntType)
+        if (schema->getValueType() == tsPropValSchema::IntType)
             why = tr("This is not a whole number.");
-        else if (!schema || schema->getVariantType() != gcVariant::Text)
+        else if (schema->getVariantType() != gcVariant::Text)
             why = tr("This is not a number.");
         else
             why = tr("This is not a valid value.");

@@ -25,6 +25,7 @@ public:
         OutOfRange,
     };
 
+    // The schema of a value (tsPropVal::getSchema()), never null.
     explicit tsValueRange(const tsPropValSchema* schema);
 
     const tsPropValSchema* getSchema() const { return schema; }

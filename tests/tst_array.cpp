@@ -176,7 +176,8 @@ void tst_array::fileCellShowsNameAndStoresRelative()
     QCOMPARE(model->data(cell, Qt::ToolTipRole).toString(), QStringLiteral("/data/show/images/a-very-long-name-of-a-sponsor.png"));
     QCOMPARE(model->data(cell, Qt::EditRole).toString(), QStringLiteral("images/a-very-long-name-of-a-sponsor.png"));
     QCOMPARE(array->tableView()->textElideMode(), Qt::ElideMiddle);
-    QVERIFY(array->setFileCell(0, 0, QStringLiteral("/data/show/night/b.png")));
+    // A file the dialog picks is stored as the chooser stores it.
+    QVERIFY(array->setCell(0, 0, tsFileChooser::toStored(QStringLiteral("/data/show/night/b.png"), array->sceneFile())));
     QCOMPARE(f.text("addImageFile"), QByteArray("night/b.png"));
 }
 
