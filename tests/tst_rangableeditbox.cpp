@@ -297,17 +297,21 @@ void tst_rangableeditbox::focusOutUndoesARefusedEdit_data()
     QTest::addColumn<QByteArray>("call");
     QTest::addColumn<int>("component");
     QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("returned"); // typed and ended with Return first
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<int>("restores"); // notifications at focus-out
 
     // "1" was accepted on its way to "1.5", and written: leaving puts 0.3 back.
-    QTest::newRow("out of range") << QByteArray("setGain") << -1 << QByteArray("0.3") << "1.5" << QByteArray("0.3") << 1;
-    QTest::newRow("decimal comma") << QByteArray("setGain") << -1 << QByteArray("0.3") << "0,5" << QByteArray("0.3") << 1;
-    QTest::newRow("refused from the start") << QByteArray("setGain") << -1 << QByteArray("0.3") << "-" << QByteArray("0.3") << 0;
-    QTest::newRow("ends accepted") << QByteArray("setGain") << -1 << QByteArray("0.3") << "0.75" << QByteArray("0.75") << 0;
-    QTest::newRow("component") << QByteArray("setPos") << 1 << QByteArray("1 2 3") << "7e" << QByteArray("1 2 3") << 1;
-    QTest::newRow("component accepted") << QByteArray("setPos") << 1 << QByteArray("1 2 3") << "7e1" << QByteArray("1 70 3") << 0;
+    QTest::newRow("out of range") << QByteArray("setGain") << -1 << QByteArray("0.3") << "" << "1.5" << QByteArray("0.3") << 1;
+    QTest::newRow("decimal comma") << QByteArray("setGain") << -1 << QByteArray("0.3") << "" << "0,5" << QByteArray("0.3") << 1;
+    QTest::newRow("refused from the start") << QByteArray("setGain") << -1 << QByteArray("0.3") << "" << "-" << QByteArray("0.3") << 0;
+    QTest::newRow("ends accepted") << QByteArray("setGain") << -1 << QByteArray("0.3") << "" << "0.75" << QByteArray("0.75") << 0;
+    QTest::newRow("component") << QByteArray("setPos") << 1 << QByteArray("1 2 3") << "" << "7e" << QByteArray("1 2 3") << 1;
+    QTest::newRow("component accepted") << QByteArray("setPos") << 1 << QByteArray("1 2 3") << "" << "7e1" << QByteArray("1 70 3") << 0;
+    // Return ended the first edit: the refused second one goes back to it.
+    QTest::newRow("after Return") << QByteArray("setGain") << -1 << QByteArray("0.3") << "0.75" << "1.5" << QByteArray("0.75") << 1;
+    QTest::newRow("refused Return") << QByteArray("setGain") << -1 << QByteArray("0.3") << "1.5" << "2" << QByteArray("0.3") << 1;
 }
 
 void tst_rangableeditbox::focusOutUndoesARefusedEdit()
@@ -315,6 +319,7 @@ void tst_rangableeditbox::focusOutUndoesARefusedEdit()
     QFETCH(QByteArray, call);
     QFETCH(int, component);
     QFETCH(QByteArray, stored);
+    QFETCH(QString, returned);
     QFETCH(QString, keys);
     QFETCH(QByteArray, after);
     QFETCH(int, restores);
@@ -323,6 +328,11 @@ void tst_rangableeditbox::focusOutUndoesARefusedEdit()
     b.box->setComponent(component);
     b.update();
     b.showActive();
+    if (!returned.isEmpty()) {
+        b.box->selectAll();
+        QTest::keyClicks(b.box, returned);
+        QTest::keyClick(b.box, Qt::Key_Return);
+    }
     b.box->selectAll();
     QTest::keyClicks(b.box, keys);
     QSignalSpy spy(&b.fixture.editor, &tsToolBasedEditor::valueChanged);

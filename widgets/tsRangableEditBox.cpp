@@ -91,6 +91,7 @@ void tsRangableEditBox::setUp()
 {
     setAlignment(Qt::AlignLeft);
     connect(this, &QLineEdit::textChanged, this, &tsRangableEditBox::changedSlot);
+    connect(this, &QLineEdit::returnPressed, this, &tsRangableEditBox::keepAcceptedEdit);
     installEventFilter(this);
 }
 
@@ -440,6 +441,16 @@ void tsRangableEditBox::setRange(const gcVariant& low, const gcVariant& high)
     applyValidator();
     // A stored value the new range leaves out turns red, and back.
     showState(showsAcceptedValue());
+}
+
+// Return on accepted text ends the edit there: what it wrote is the value a
+// later refused edit in the same visit goes back to.
+void tsRangableEditBox::keepAcceptedEdit()
+{
+    if (holding && showsAcceptedValue()) {
+        heldOnFocus = propVal->getVariant();
+        known = storedText();
+    }
 }
 
 // Leaving the box on refused text undoes the whole edit, the keystrokes

@@ -69,6 +69,7 @@ private:
     void showValue();
     void showState(bool accepted);
     void undoRefusedEdit();
+    void keepAcceptedEdit();
     void setTextColor(const QColor& color);
     void enable(bool enabled);
 
