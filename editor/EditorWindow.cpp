@@ -44,6 +44,14 @@ const char* const stateKey = "window/state";
 const char* const mainSplitterKey = "window/mainSplitter";
 const char* const rightSplitterKey = "window/rightSplitter";
 
+// The desktop's key for a standard command, else the usual one: a bare X
+// server, and the offscreen platform, define none for Save As and Quit.
+QKeySequence standardKey(QKeySequence::StandardKey key, const QKeySequence& usual)
+{
+    const QKeySequence keys(key);
+    return keys.isEmpty() ? usual : keys;
+}
+
 QString objectLabel(const tsObject* o)
 {
     return QStringLiteral("%1  %2").arg(QString::fromUtf8(o->getName()), QString::fromUtf8(o->getClassInfo()->getName()));
@@ -123,10 +131,13 @@ void EditorWindow::createMenus()
     fileMenu->addSeparator();
     saveAction = fileMenu->addAction(QString(), QKeySequence::Save, this, &EditorWindow::save);
     saveAction->setObjectName(QStringLiteral("actionSave"));
-    saveAsAction = fileMenu->addAction(QString(), QKeySequence::SaveAs, this, &EditorWindow::saveAs);
+    saveAsAction = fileMenu->addAction(QString(), standardKey(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+                                       this, &EditorWindow::saveAs);
     saveAsAction->setObjectName(QStringLiteral("actionSaveAs"));
     fileMenu->addSeparator();
-    quitAction = fileMenu->addAction(QString(), QKeySequence::Quit, this, &QWidget::close);
+    quitAction = fileMenu->addAction(QString(), standardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)),
+                                     this, &QWidget::close);
+    quitAction->setObjectName(QStringLiteral("actionQuit"));
 
     editMenu = menuBar()->addMenu(QString());
     undoAction = editMenu->addAction(QString(), QKeySequence::Undo, this, &EditorWindow::undo);

@@ -482,7 +482,9 @@ void tst_editor::savedElsewhereFileNamesNameTheSameFiles()
 void tst_editor::saveAsAddsTheExtension()
 {
     Session s;
-    QCOMPARE(action(s.window, "actionSaveAs")->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    // The usual keys also where the desktop defines none.
+    QCOMPARE(action(s.window, "actionSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QCOMPARE(action(s.window, "actionQuit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Open starts beside the open scene.
     QString shown;
     whenShown<QFileDialog>([&shown](QFileDialog* d) {
