@@ -12,6 +12,10 @@
 tsCustomView::tsCustomView(tessoraWindow* window, tsToolBasedEditor* editor, QWidget* parent)
     : QAbstractScrollArea(parent), mainWindow(window), editor(editor)
 {
+    // A wheel notch scrolls some lines of the form, as a scroll area's does,
+    // not a pixel a line.
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setSingleStep(20);
     // Undo and redo write values behind the widgets' backs.
     if (editor) {
         connect(editor, &tsToolBasedEditor::objectRestored, this, [this](tsObject* restored) {

@@ -398,6 +398,13 @@ void tst_boundwidgets::viewportSize()
     QTRY_COMPARE(view.viewport()->size(), view.viewportSize(300, 1000));
     QVERIFY(view.verticalScrollBar()->isVisible());
     QVERIFY(!view.horizontalScrollBar()->isVisible());
+
+    // A notch of the wheel scrolls lines of text, not pixels.
+    QWheelEvent wheel(QPointF(5, 5), view.viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    QVERIFY2(view.verticalScrollBar()->value() >= 3 * view.fontMetrics().height(),
+             QByteArray::number(view.verticalScrollBar()->value()));
 }
 
 // Each bound widget reports its own destruction; the sanitizer build would
