@@ -208,7 +208,7 @@
     <message>
         <location line="+1"/>
         <source>%1 is referred to by %2. Remove it and clear these references?</source>
-        <translation>Auf %1 verweist %2. Entfernen und diese Verweise leeren?</translation>
+        <translation>Auf %1 wird von %2 verwiesen. Entfernen und diese Verweise leeren?</translation>
     </message>
     <message>
         <location line="+13"/>
