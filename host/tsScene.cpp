@@ -34,7 +34,7 @@ bool readSceneFile(const QString& path, QByteArray* json, QString* error)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        *error = QStringLiteral("%1: not a regular file: a scene is read from a regular file only").arg(path);
+        *error = tsScene::tr("%1: not a regular file: a scene is read from a regular file only").arg(path);
         return false;
     }
     QFile file(path);
@@ -43,7 +43,7 @@ bool readSceneFile(const QString& path, QByteArray* json, QString* error)
         return false;
     }
     if (file.size() > tsScene::maxFileSize) {
-        *error = QStringLiteral("%1: %2 bytes is more than a scene file may hold (1 GiB)").arg(path).arg(file.size());
+        *error = tsScene::tr("%1: %2 bytes is more than a scene file may hold (1 GiB)").arg(path).arg(file.size());
         return false;
     }
     *json = file.readAll();

@@ -5,6 +5,7 @@
 #include "tshost_global.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -21,6 +22,7 @@ class tsSceneContent;
 // the same time in a scene of any size.
 class TSHOST_EXPORT tsScene
 {
+    Q_DECLARE_TR_FUNCTIONS(tsScene)
 public:
     // A scene file larger than this is refused: no real scene comes near it.
     static constexpr qint64 maxFileSize = qint64(1) << 30;

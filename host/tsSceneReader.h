@@ -4,6 +4,7 @@
 #include "tshost_global.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 class tsScene;
@@ -16,6 +17,7 @@ class tsSceneContent;
 // message that names the source and where in it the fault lies.
 class TSHOST_EXPORT tsSceneReader
 {
+    Q_DECLARE_TR_FUNCTIONS(tsSceneReader)
 public:
     // A catalogue file: classes only. False, saying why, for a file that
     // cannot be read or is not a good catalogue.

@@ -8,6 +8,7 @@
 #include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
 #include "tsArray.h"
+#include "tsScene.h"
 #include "tstPanelFixture.h"
 
 #include <QAbstractButton>
@@ -218,6 +219,12 @@ void tst_i18n::germanTexts()
     Opened strip("Overlay2DLineStrip");
     QCOMPARE(strip.text("LineLabel"), QStringLiteral("Linie"));
     QCOMPARE(strip.widget<tsArray>("PointsArray")->columnTitle(0), QStringLiteral("X"));
+
+    // Why a scene file is refused, where it is refused.
+    tsScene scene;
+    QString error;
+    QVERIFY(!scene.loadJson(R"({"objects": [{"class": "Transform", "name": "T", "callz": []}]})", &error));
+    QCOMPARE(error, QStringLiteral(R"(scene: Objekt "T": unbekannter Schlüssel "callz": erwartet "class", "name" oder "calls")"));
 }
 
 void tst_i18n::liveSwitch_data()

@@ -443,7 +443,7 @@
 <context>
     <name>tsRangableEditBox</name>
     <message>
-        <location filename="../widgets/tsRangableEditBox.cpp" line="+133"/>
+        <location filename="../widgets/tsRangableEditBox.cpp" line="+134"/>
         <source>Default value: %1.</source>
         <translation>Standardwert: %1.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../editor/EditorWindow.cpp" line="+163"/>
+        <location filename="../editor/EditorWindow.cpp" line="+174"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>

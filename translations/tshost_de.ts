@@ -70,6 +70,19 @@
     </message>
 </context>
 <context>
+    <name>tsScene</name>
+    <message>
+        <location filename="../host/tsScene.cpp" line="+37"/>
+        <source>%1: not a regular file: a scene is read from a regular file only</source>
+        <translation>%1: keine reguläre Datei: Eine Szene wird nur aus einer regulären Datei gelesen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: %2 bytes is more than a scene file may hold (1 GiB)</source>
+        <translation>%1: %2 Bytes sind mehr, als eine Szenendatei enthalten darf (1 GiB)</translation>
+    </message>
+</context>
+<context>
     <name>tsSceneEdit</name>
     <message>
         <location filename="../host/tsSceneEdit.cpp" line="+71"/>
@@ -90,6 +103,224 @@
         <location line="+3"/>
         <source>Another object is named &quot;%1&quot;.</source>
         <translation>Ein anderes Objekt heißt „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>tsSceneReader</name>
+    <message>
+        <location filename="../host/tsSceneReader.cpp" line="+131"/>
+        <source>unknown key %1: expected %2 or %3</source>
+        <translation>unbekannter Schlüssel %1: erwartet %2 oder %3</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>%1: not a scene file: expected an object with &quot;classes&quot; and &quot;objects&quot; lists</source>
+        <translation>%1: keine Szenendatei: erwartet ein Objekt mit den Listen &quot;classes&quot; und &quot;objects&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1:%2: the key %3 is given twice in one object</source>
+        <translation>%1:%2: der Schlüssel %3 steht zweimal in einem Objekt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: a text holds a NUL character</source>
+        <translation>%1: ein Text enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1: class %2 is defined twice</source>
+        <translation>%1: Klasse %2 ist zweimal definiert</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1: a class must be an object with a name</source>
+        <translation>%1: eine Klasse muss ein Objekt mit einem Namen sein</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: class %2</source>
+        <translation>%1: Klasse %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: a class name may not contain &quot;::&quot;</source>
+        <translation>%1: ein Klassenname darf kein &quot;::&quot; enthalten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;calls&quot; must be a list of calls</source>
+        <translation>&quot;calls&quot; muss eine Liste von Aufrufen sein</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: class %2, call %3</source>
+        <translation>%1: Klasse %2, Aufruf %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: every call needs a name of its own</source>
+        <translation>%1: jeder Aufruf braucht einen eigenen Namen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: &quot;repeat&quot; must be true or false, not %2</source>
+        <translation>%1: &quot;repeat&quot; muss true oder false sein, nicht %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: &quot;args&quot; must be a list of arguments</source>
+        <translation>%1: &quot;args&quot; muss eine Liste von Argumenten sein</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>an argument must be an object</source>
+        <translation>ein Argument muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>unknown type %1</source>
+        <translation>unbekannter Typ %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>name, min, max, default and class must be texts</source>
+        <translation>name, min, max, default und class müssen Texte sein</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;readonly&quot; must be true or false, not %1</source>
+        <translation>&quot;readonly&quot; muss true oder false sein, nicht %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;values&quot; must be a list of texts</source>
+        <translation>&quot;values&quot; muss eine Liste von Texten sein</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>an enumeration needs its values</source>
+        <translation>eine Aufzählung braucht ihre Werte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>minimum %1 is not a value of type %2</source>
+        <translation>das Minimum %1 ist kein Wert des Typs %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>maximum %1 is not a value of type %2</source>
+        <translation>das Maximum %1 ist kein Wert des Typs %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>default %1 is not a value of type %2</source>
+        <translation>der Standardwert %1 ist kein Wert des Typs %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>minimum %1 is above maximum %2</source>
+        <translation>das Minimum %1 liegt über dem Maximum %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>default %1 lies outside the range from %2 to %3</source>
+        <translation>der Standardwert %1 liegt außerhalb des Bereichs von %2 bis %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>any</source>
+        <translation>beliebig</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: every object needs a class and a name</source>
+        <translation>%1: jedes Objekt braucht eine Klasse und einen Namen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: object %2</source>
+        <translation>%1: Objekt %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: &quot;class&quot; must be the name of a class, not %2</source>
+        <translation>%1: &quot;class&quot; muss der Name einer Klasse sein, nicht %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: &quot;calls&quot; must be a list of calls, not %2</source>
+        <translation>%1: &quot;calls&quot; muss eine Liste von Aufrufen sein, nicht %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: unknown class %2</source>
+        <translation>%1: unbekannte Klasse %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: the name is used by another object</source>
+        <translation>%1: der Name gehört schon einem anderen Objekt</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1: object %2: a call must be a list of its name and its values, not %3</source>
+        <translation>%1: Objekt %2: ein Aufruf muss eine Liste aus seinem Namen und seinen Werten sein, nicht %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: object %2, call %3</source>
+        <translation>%1: Objekt %2, Aufruf %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: unknown call of class %2</source>
+        <translation>%1: unbekannter Aufruf der Klasse %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: wrong number of values: expected %2, got %3</source>
+        <translation>%1: falsche Anzahl Werte: erwartet %2, erhalten %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the call is given twice</source>
+        <translation>%1: der Aufruf steht zweimal</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: value %2 is not a text: a %3 is written as a text, or null for its initial value</source>
+        <translation>%1: der Wert %2 ist kein Text: ein %3 wird als Text geschrieben, oder als null für seinen Anfangswert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: value %2 is not a valid %3</source>
+        <translation>%1: der Wert %2 ist kein gültiger %3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: %2 names no object, and an entry must name one</source>
+        <translation>%1: %2 nennt kein Objekt, und ein Eintrag muss eines nennen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 names no class</source>
+        <translation>%1: %2 nennt keine Klasse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 names no object of that class</source>
+        <translation>%1: %2 nennt kein Objekt dieser Klasse</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1: the class catalogue cannot be read: %2</source>
+        <translation>%1: der Klassenkatalog kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: a class catalogue holds classes only</source>
+        <translation>%1: ein Klassenkatalog enthält nur Klassen</translation>
     </message>
 </context>
 <context>
@@ -141,7 +372,7 @@
 <context>
     <name>tsValueRange</name>
     <message>
-        <location filename="../host/tsValueRange.cpp" line="+67"/>
+        <location filename="../host/tsValueRange.cpp" line="+65"/>
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
     </message>
