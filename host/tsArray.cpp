@@ -110,8 +110,9 @@ namespace {
 class FileCellDelegate : public QStyledItemDelegate
 {
 public:
-    FileCellDelegate(tsArray* array, std::function<void(int, int)> browse)
-        : QStyledItemDelegate(array), array(array), browse(std::move(browse))
+    FileCellDelegate(tsArray* array, std::function<void(int, int)> browse,
+                     std::function<const tsPropValSchema*(const QModelIndex&)> schemaOf)
+        : QStyledItemDelegate(array), array(array), browse(std::move(browse)), schemaOf(std::move(schemaOf))
     {
     }
 
@@ -119,6 +120,8 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         auto* line = qobject_cast<QLineEdit*>(editor);
+        if (const tsPropValSchema* schema = line ? schemaOf(index) : nullptr)
+            markRefusedText(line, tsValueRange(schema));
         if (line && array->columnWidgetType(index.column()) == tsArray::FileCell) {
             QAction* action = line->addAction(line->style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
             action->setToolTip(tsArray::tr("Choose a file"));
@@ -130,8 +133,23 @@ public:
     }
 
 private:
+    // Text the cell would refuse turns red as it is typed, with the reason
+    // and the range as its tooltip, as in the host's edit boxes; leaving the
+    // cell on it keeps the stored value.
+    static void markRefusedText(QLineEdit* line, const tsValueRange& range)
+    {
+        QObject::connect(line, &QLineEdit::textChanged, line, [line, range] {
+            const tsValueRange::Fit fit = range.checkText(line->text().toUtf8());
+            QPalette palette = line->palette();
+            palette.setColor(QPalette::Text, fit == tsValueRange::Fits ? QColor(Qt::black) : QColor(Qt::red));
+            line->setPalette(palette);
+            line->setToolTip(range.errorTip(fit));
+        });
+    }
+
     tsArray* array;
     std::function<void(int, int)> browse;
+    std::function<const tsPropValSchema*(const QModelIndex&)> schemaOf;
 };
 
 } // namespace
@@ -148,7 +166,12 @@ tsArray::tsArray(QWidget* parent, const char* name)
         setObjectName(QString::fromLatin1(name));
     tipWidget = this;
     table->setModel(model);
-    table->setItemDelegate(new FileCellDelegate(this, [this](int row, int column) { chooseFile(row, column); }));
+    table->setItemDelegate(new FileCellDelegate(
+        this, [this](int row, int column) { chooseFile(row, column); },
+        [this](const QModelIndex& index) -> const tsPropValSchema* {
+            const tsPropVal* value = entry(index.row()) ? entry(index.row())->getPropVal(index.column()) : nullptr;
+            return value ? value->getSchema() : nullptr;
+        }));
     table->setTabKeyNavigation(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -137,6 +138,23 @@ void tst_array::arrayCellsCheckRange()
     QCOMPARE(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     QVERIFY(model->data(model->index(0, 0), Qt::ToolTipRole).toString().contains(QStringLiteral("0 to 1")));
     QVERIFY(!model->data(model->index(0, 1), Qt::ForegroundRole).isValid());
+
+    // The cell's editor marks what it would refuse while it is typed.
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    array->tableView()->edit(model->index(0, 0));
+    auto* editor = array->tableView()->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    for (const char* text : { "abc", "2" }) {
+        editor->setText(QLatin1String(text));
+        QCOMPARE(editor->palette().color(QPalette::Text), QColor(Qt::red));
+        QVERIFY2(editor->toolTip().contains(QStringLiteral("0 to 1")), qPrintable(editor->toolTip()));
+    }
+    editor->setText(QStringLiteral("0.5"));
+    QCOMPARE(editor->palette().color(QPalette::Text), QColor(Qt::black));
+    QVERIFY(editor->toolTip().isEmpty());
+    QTest::keyClick(editor, Qt::Key_Return); // the view commits it from its event loop
+    QTRY_COMPARE(f.text("addVertex"), QByteArray("0.5"));
 }
 
 void tst_array::fileNamesRelativeToTheScene_data()
