@@ -394,6 +394,9 @@ void EditorWindow::install(std::unique_ptr<tsScene> scene, const QString& path)
     connect(e, &tsToolBasedEditor::modifiedChanged, this, &EditorWindow::updateTitle);
     QUndoStack* stack = e->undoStack();
     connect(stack, &QUndoStack::indexChanged, this, &EditorWindow::updateUndoActions);
+    // The status bar tells how the last command went; an edit since makes
+    // that old news.
+    connect(stack, &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
     fileName = path;
     listObjects();
     updateTitle();

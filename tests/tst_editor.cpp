@@ -388,6 +388,7 @@ void tst_editor::objectsThroughTheMenus()
         d->accept();
     });
     action(s.window, "actionRename")->trigger();
+    QVERIFY(s.window.statusBar()->currentMessage().isEmpty()); // the refusal is old news
     s.window.select(s.row("BallSpeed"));
     QCOMPARE(s.window.panel()->findChild<QComboBox*>(QStringLiteral("TrackedObjectRef"))->currentText(),
              QStringLiteral("Football"));
