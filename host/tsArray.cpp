@@ -34,8 +34,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        const tsProperty* row = array->entry(index.row());
-        const tsPropVal* value = row ? row->getPropVal(index.column()) : nullptr;
+        const tsPropVal* value = array->cellValue(index.row(), index.column());
         if (!value)
             return {};
         guString text;
@@ -68,8 +67,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
         Qt::ItemFlags f = QAbstractTableModel::flags(index);
-        const tsProperty* row = array->entry(index.row());
-        if (row && row->getPropVal(index.column()))
+        if (array->cellValue(index.row(), index.column()))
             f |= Qt::ItemIsEditable;
         return f;
     }
@@ -104,13 +102,14 @@ private:
 
 namespace {
 
-// File cells get a browse action beside the text; the chosen file is written
-// through the model, not through the editor, which closes while the dialog
-// has the focus.
-class FileCellDelegate : public QStyledItemDelegate
+// The cells' editors: each marks the text its cell would refuse as it is
+// typed, and a file cell's gets a browse action beside the text. The chosen
+// file is written through the model, not through the editor, which closes
+// while the dialog has the focus.
+class CellDelegate : public QStyledItemDelegate
 {
 public:
-    FileCellDelegate(tsArray* array, std::function<void(int, int)> browse,
+    CellDelegate(tsArray* array, std::function<void(int, int)> browse,
                      std::function<const tsPropValSchema*(const QModelIndex&)> schemaOf)
         : QStyledItemDelegate(array), array(array), browse(std::move(browse)), schemaOf(std::move(schemaOf))
     {
@@ -166,10 +165,10 @@ tsArray::tsArray(QWidget* parent, const char* name)
         setObjectName(QString::fromLatin1(name));
     tipWidget = this;
     table->setModel(model);
-    table->setItemDelegate(new FileCellDelegate(
+    table->setItemDelegate(new CellDelegate(
         this, [this](int row, int column) { chooseFile(row, column); },
         [this](const QModelIndex& index) -> const tsPropValSchema* {
-            const tsPropVal* value = entry(index.row()) ? entry(index.row())->getPropVal(index.column()) : nullptr;
+            const tsPropVal* value = cellValue(index.row(), index.column());
             return value ? value->getSchema() : nullptr;
         }));
     table->setTabKeyNavigation(false);
@@ -283,6 +282,12 @@ tsProperty* tsArray::entry(int row) const
     return shownObject ? shownObject->getEntry(apiCall, row) : nullptr;
 }
 
+tsPropVal* tsArray::cellValue(int row, int column) const
+{
+    tsProperty* e = entry(row);
+    return e ? e->getPropVal(column) : nullptr;
+}
+
 bool tsArray::addRow()
 {
     tsObject* o = object();
@@ -329,7 +334,7 @@ bool tsArray::setCell(int row, int column, const QByteArray& text)
 {
     if (!view || row < 0 || row >= rowCount())
         return false;
-    tsPropVal* value = entry(row) ? entry(row)->getPropVal(column) : nullptr;
+    tsPropVal* value = cellValue(row, column);
     // Text out of the value's range is refused like text of another type.
     if (!value || tsValueRange(value->getSchema()).checkText(text) != tsValueRange::Fits
         || !value->setValue(text.constData()))
@@ -342,7 +347,7 @@ bool tsArray::setCell(int row, int column, const QByteArray& text)
 
 bool tsArray::resetCell(int row, int column)
 {
-    const tsPropVal* value = entry(row) ? entry(row)->getPropVal(column) : nullptr;
+    const tsPropVal* value = cellValue(row, column);
     if (!value || !isEnabled() || value->getSchema()->isReadOnly())
         return false;
     const tsPropValSchema* schema = value->getSchema();
@@ -377,7 +382,7 @@ bool tsArray::eventFilter(QObject* watched, QEvent* event)
 
 void tsArray::chooseFile(int row, int column)
 {
-    const tsPropVal* value = entry(row) ? entry(row)->getPropVal(column) : nullptr;
+    const tsPropVal* value = cellValue(row, column);
     if (!value)
         return;
     guString current;

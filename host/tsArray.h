@@ -77,6 +77,8 @@ private:
     void chooseFile(int row, int column);
     void selectRow(int row);
     tsProperty* entry(int row) const;
+    // The value a cell shows and edits (null where the row has none).
+    tsPropVal* cellValue(int row, int column) const;
 
     std::vector<Column> columns;
     // The rows the model shows: the entries of the shown object when last updated.

@@ -12,10 +12,7 @@
 tsCustomView::tsCustomView(tessoraWindow* window, tsToolBasedEditor* editor, QWidget* parent)
     : QAbstractScrollArea(parent), mainWindow(window), editor(editor)
 {
-    // A wheel notch scrolls some lines of the form, as a scroll area's does,
-    // not a pixel a line.
-    horizontalScrollBar()->setSingleStep(20);
-    verticalScrollBar()->setSingleStep(20);
+    setScrollSteps();
     // Undo and redo write values behind the widgets' backs.
     if (editor) {
         connect(editor, &tsToolBasedEditor::objectRestored, this, [this](tsObject* restored) {
@@ -142,6 +139,22 @@ bool tsCustomView::eventFilter(QObject* watched, QEvent* event)
     if (watched == autoChild && event->type() == QEvent::Resize)
         resizeContents(autoChild->width(), autoChild->height());
     return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+// A wheel notch, or a scroll bar's arrow, moves the form by lines of text,
+// not by a pixel a line.
+void tsCustomView::setScrollSteps()
+{
+    const int line = fontMetrics().lineSpacing();
+    horizontalScrollBar()->setSingleStep(line);
+    verticalScrollBar()->setSingleStep(line);
+}
+
+void tsCustomView::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        setScrollSteps();
 }
 
 void tsCustomView::updateScrollBars()

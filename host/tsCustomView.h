@@ -72,6 +72,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     tessoraWindow* mainWindow;
     tsWidgetList widgetList;
@@ -79,6 +80,7 @@ protected:
 
 private:
     void updateScrollBars();
+    void setScrollSteps();
     QPoint scrollOffset() const;
 
     QPointer<tsToolBasedEditor> editor;

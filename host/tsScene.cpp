@@ -43,7 +43,7 @@ bool readSceneFile(const QString& path, QByteArray* json, QString* error)
         return false;
     }
     if (file.size() > tsScene::maxFileSize) {
-        *error = tsScene::tr("%1: %2 bytes is more than a scene file may hold (1 GiB)").arg(path).arg(file.size());
+        *error = tsScene::tr("%1: %2 bytes is more than a scene file may hold (1 GiB)").arg(path, QString::number(file.size()));
         return false;
     }
     *json = file.readAll();

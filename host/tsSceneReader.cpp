@@ -412,7 +412,7 @@ bool Reading::readObjectCall(const QJsonValue& entry, tsObject* object, int orde
     if (!call)
         return fail(tsSceneReader::tr("%1: unknown call of class %2").arg(where, quoted(QByteArray(object->getClassInfo()->getName()))));
     if (items.size() - 1 != qsizetype(call->args.size()))
-        return fail(tsSceneReader::tr("%1: wrong number of values: expected %2, got %3").arg(where).arg(call->args.size()).arg(items.size() - 1));
+        return fail(tsSceneReader::tr("%1: wrong number of values: expected %2, got %3").arg(where, QString::number(call->args.size()), QString::number(items.size() - 1)));
     tsProperty* property = call->repeat ? object->addProperty(callName.constData()) : object->findProperty(callName.constData());
     if (property->getFileOrder() >= 0)
         return fail(tsSceneReader::tr("%1: the call is given twice").arg(where));

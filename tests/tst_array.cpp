@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTableView>
@@ -194,8 +195,32 @@ void tst_array::fileCellShowsNameAndStoresRelative()
     QCOMPARE(model->data(cell, Qt::ToolTipRole).toString(), QStringLiteral("/data/show/images/a-very-long-name-of-a-sponsor.png"));
     QCOMPARE(model->data(cell, Qt::EditRole).toString(), QStringLiteral("images/a-very-long-name-of-a-sponsor.png"));
     QCOMPARE(array->tableView()->textElideMode(), Qt::ElideMiddle);
-    // A file the dialog picks is stored as the chooser stores it.
-    QVERIFY(array->setCell(0, 0, tsFileChooser::toStored(QStringLiteral("/data/show/night/b.png"), array->sceneFile())));
+
+    // The cell editor's browse action stores the file picked, relative to the scene.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("night")));
+    const QString picked = dir.filePath(QStringLiteral("night/b.png"));
+    QFile file(picked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    f.scene.setFilePath(dir.filePath(QStringLiteral("demo.json")));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    array->tableView()->edit(cell);
+    auto* editor = array->tableView()->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QAction* browse = editor->actions().value(0);
+    QVERIFY(browse);
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [picked, poll] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            dialog->selectFile(picked);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    poll->start(10);
+    browse->trigger();
     QCOMPARE(f.text("addImageFile"), QByteArray("night/b.png"));
 }
 

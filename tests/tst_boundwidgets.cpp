@@ -76,6 +76,7 @@ private slots:
     void placeholderIsReplaced();
     void wheelNeedsFocus();
     void viewportSize();
+    void wheelScrollsByLines();
     void destroyingTheViewDestroysEachWidgetOnce();
     void editBoxChecksTypeAndRange_data();
     void editBoxChecksTypeAndRange();
@@ -398,13 +399,25 @@ void tst_boundwidgets::viewportSize()
     QTRY_COMPARE(view.viewport()->size(), view.viewportSize(300, 1000));
     QVERIFY(view.verticalScrollBar()->isVisible());
     QVERIFY(!view.horizontalScrollBar()->isVisible());
+}
 
-    // A notch of the wheel scrolls lines of text, not pixels.
+// A notch of the wheel scrolls the lines a desktop sets, in the view's font.
+void tst_boundwidgets::wheelScrollsByLines()
+{
+    tstSceneFixture f("Overlay2DText");
+    tstView view(f);
+    view.setResizePolicy(tsCustomView::Manual);
+    view.resize(400, 300);
+    view.resizeContents(300, 3000);
+    QFont large = view.font();
+    large.setPixelSize(40);
+    view.setFont(large);
+    const int lines = QApplication::wheelScrollLines();
+    QVERIFY(lines > 0);
     QWheelEvent wheel(QPointF(5, 5), view.viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &wheel);
-    QVERIFY2(view.verticalScrollBar()->value() >= 3 * view.fontMetrics().height(),
-             QByteArray::number(view.verticalScrollBar()->value()));
+    QCOMPARE(view.verticalScrollBar()->value(), lines * QFontMetrics(large).lineSpacing());
 }
 
 // Each bound widget reports its own destruction; the sanitizer build would

@@ -449,6 +449,7 @@ void tst_editor::newScene()
 
     // The empty area says how to fill it, and the first object takes its place.
     auto* hint = s.window.findChild<QLabel*>(QStringLiteral("EmptySceneHint"));
+    QVERIFY(hint);
     QVERIFY(hint->isVisible() && !hint->text().isEmpty());
     auto* add = s.window.findChild<QMenu*>(QStringLiteral("menuAddObject"));
     emit add->aboutToShow();

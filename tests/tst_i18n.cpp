@@ -224,7 +224,7 @@ void tst_i18n::germanTexts()
     tsScene scene;
     QString error;
     QVERIFY(!scene.loadJson(R"({"objects": [{"class": "Transform", "name": "T", "callz": []}]})", &error));
-    QCOMPARE(error, QStringLiteral(R"(scene: Objekt "T": unbekannter Schlüssel "callz": erwartet "class", "name" oder "calls")"));
+    QCOMPARE(error, QStringLiteral(R"(scene: Objekt "T": unbekannter Schlüssel "callz": erwartet wird "class", "name" oder "calls")"));
 }
 
 void tst_i18n::liveSwitch_data()

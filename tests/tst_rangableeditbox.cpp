@@ -311,7 +311,9 @@ void tst_rangableeditbox::focusOutUndoesARefusedEdit_data()
     QTest::newRow("component accepted") << QByteArray("setPos") << 1 << QByteArray("1 2 3") << "" << "7e1" << QByteArray("1 70 3") << 0;
     // Return ended the first edit: the refused second one goes back to it.
     QTest::newRow("after Return") << QByteArray("setGain") << -1 << QByteArray("0.3") << "0.75" << "1.5" << QByteArray("0.75") << 1;
-    QTest::newRow("refused Return") << QByteArray("setGain") << -1 << QByteArray("0.3") << "1.5" << "2" << QByteArray("0.3") << 1;
+    // A whole vector has no validator to hold back Return on refused text.
+    QTest::newRow("refused Return, vector") << QByteArray("setPos") << -1 << QByteArray("1 2 3") << "4 5 6x" << "7"
+                                            << QByteArray("1 2 3") << 1;
 }
 
 void tst_rangableeditbox::focusOutUndoesARefusedEdit()

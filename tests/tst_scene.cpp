@@ -121,6 +121,9 @@ void tst_scene::badFilesAreRefusedWhole_data()
                                   << "bad.json: object \"A\", call \"setSize\": unknown call";
     QTest::newRow("wrong count") << QByteArray(R"({"objects":[{"class":"Overlay2DText","name":"A","calls":[["setOrigin","1"]]}]})")
                                  << "bad.json: object \"A\", call \"setOrigin\": wrong number of values: expected 2, got 1";
+    // A name is put into the message as it is, never read as a place for another part.
+    QTest::newRow("wrong count, %1 in the name") << QByteArray(R"({"objects":[{"class":"Overlay2DText","name":"A%1","calls":[["setOrigin","1"]]}]})")
+                                                << "bad.json: object \"A%1\", call \"setOrigin\": wrong number of values: expected 2, got 1";
     QTest::newRow("bad value") << QByteArray(R"({"objects":[{"class":"Overlay2DText","name":"A","calls":[["setOrigin","abc","0"]]}]})")
                                << "bad.json: object \"A\", call \"setOrigin\": value \"abc\" is not a valid float";
     QTest::newRow("dangling ref") << QByteArray(R"({"objects":[{"class":"Overlay2DText","name":"A","calls":[["setTrackingTarget","Transform::Gone"]]}]})")

@@ -110,17 +110,17 @@
     <message>
         <location filename="../host/tsSceneReader.cpp" line="+131"/>
         <source>unknown key %1: expected %2 or %3</source>
-        <translation>unbekannter Schlüssel %1: erwartet %2 oder %3</translation>
+        <translation>unbekannter Schlüssel %1: erwartet wird %2 oder %3</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>%1: not a scene file: expected an object with &quot;classes&quot; and &quot;objects&quot; lists</source>
-        <translation>%1: keine Szenendatei: erwartet ein Objekt mit den Listen &quot;classes&quot; und &quot;objects&quot;</translation>
+        <translation>%1: keine Szenendatei: erwartet wird ein Objekt mit den Listen &quot;classes&quot; und &quot;objects&quot;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1:%2: the key %3 is given twice in one object</source>
-        <translation>%1:%2: der Schlüssel %3 steht zweimal in einem Objekt</translation>
+        <translation>%1:%2: der Schlüssel %3 kommt in einem Objekt zweimal vor</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -285,32 +285,32 @@
     <message>
         <location line="+3"/>
         <source>%1: the call is given twice</source>
-        <translation>%1: der Aufruf steht zweimal</translation>
+        <translation>%1: der Aufruf kommt zweimal vor</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1: value %2 is not a text: a %3 is written as a text, or null for its initial value</source>
-        <translation>%1: der Wert %2 ist kein Text: ein %3 wird als Text geschrieben, oder als null für seinen Anfangswert</translation>
+        <translation>%1: der Wert %2 ist kein Text: ein Wert des Typs %3 wird als Text geschrieben oder als null für seinen Anfangswert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: value %2 is not a valid %3</source>
-        <translation>%1: der Wert %2 ist kein gültiger %3</translation>
+        <translation>%1: der Wert %2 ist kein gültiger Wert des Typs %3</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1: %2 names no object, and an entry must name one</source>
-        <translation>%1: %2 nennt kein Objekt, und ein Eintrag muss eines nennen</translation>
+        <translation>%1: %2 bezeichnet kein Objekt, und ein Eintrag muss eines bezeichnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 names no class</source>
-        <translation>%1: %2 nennt keine Klasse</translation>
+        <translation>%1: %2 bezeichnet keine Klasse</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 names no object of that class</source>
-        <translation>%1: %2 nennt kein Objekt dieser Klasse</translation>
+        <translation>%1: %2 bezeichnet kein Objekt dieser Klasse</translation>
     </message>
     <message>
         <location line="+11"/>
