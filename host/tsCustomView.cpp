@@ -5,6 +5,7 @@
 #include "tsPropVal.h"
 #include "tsToolBasedEditor.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -13,6 +14,12 @@ tsCustomView::tsCustomView(tessoraWindow* window, tsToolBasedEditor* editor, QWi
     : QAbstractScrollArea(parent), mainWindow(window), editor(editor)
 {
     setScrollSteps();
+    // What takes the focus is scrolled into view, so that the user sees what
+    // the keys change; a click finds it in view already.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && viewport()->isAncestorOf(now))
+            ensureVisible(now);
+    });
     // Undo and redo write values behind the widgets' backs.
     if (editor) {
         connect(editor, &tsToolBasedEditor::objectRestored, this, [this](tsObject* restored) {
@@ -139,6 +146,22 @@ bool tsCustomView::eventFilter(QObject* watched, QEvent* event)
     if (watched == autoChild && event->type() == QEvent::Resize)
         resizeContents(autoChild->width(), autoChild->height());
     return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void tsCustomView::ensureVisible(const QWidget* widget)
+{
+    const QRect shown(widget->mapTo(viewport(), QPoint(0, 0)), widget->size());
+    // Along one axis: scrolls the least that shows the widget with a margin,
+    // its start first where it is longer than the room.
+    const auto bring = [](QScrollBar* bar, int start, int length, int room) {
+        const int margin = 10;
+        if (start < 0)
+            bar->setValue(bar->value() + start - margin);
+        else if (start + length > room)
+            bar->setValue(bar->value() + qMin(start, start + length - room + margin));
+    };
+    bring(horizontalScrollBar(), shown.left(), shown.width(), viewport()->width());
+    bring(verticalScrollBar(), shown.top(), shown.height(), viewport()->height());
 }
 
 // A wheel notch, or a scroll bar's arrow, moves the form by lines of text,

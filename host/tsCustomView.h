@@ -81,6 +81,7 @@ protected:
 private:
     void updateScrollBars();
     void setScrollSteps();
+    void ensureVisible(const QWidget* widget);
     QPoint scrollOffset() const;
 
     QPointer<tsToolBasedEditor> editor;

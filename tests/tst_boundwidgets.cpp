@@ -77,6 +77,7 @@ private slots:
     void wheelNeedsFocus();
     void viewportSize();
     void wheelScrollsByLines();
+    void focusScrollsIntoView();
     void destroyingTheViewDestroysEachWidgetOnce();
     void editBoxChecksTypeAndRange_data();
     void editBoxChecksTypeAndRange();
@@ -399,6 +400,31 @@ void tst_boundwidgets::viewportSize()
     QTRY_COMPARE(view.viewport()->size(), view.viewportSize(300, 1000));
     QVERIFY(view.verticalScrollBar()->isVisible());
     QVERIFY(!view.horizontalScrollBar()->isVisible());
+}
+
+// Tab to a widget outside the viewport scrolls it into view, both ways.
+void tst_boundwidgets::focusScrollsIntoView()
+{
+    tstSceneFixture f("Overlay2DText");
+    tstView view(f);
+    view.setResizePolicy(tsCustomView::Manual);
+    view.resizeContents(view.form->width(), view.form->height());
+    auto* first = new QLineEdit(view.form);
+    first->move(10, 10);
+    auto* far = new QLineEdit(view.form);
+    far->setGeometry(480, 350, 100, 20);
+    view.resize(200, 150);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    const auto inView = [&view](const QWidget* w) {
+        return view.viewport()->rect().contains(QRect(w->mapTo(view.viewport(), QPoint(0, 0)), w->size()));
+    };
+    QVERIFY(!inView(far));
+    far->setFocus(Qt::TabFocusReason);
+    QVERIFY(inView(far));
+    first->setFocus(Qt::BacktabFocusReason);
+    QVERIFY(inView(first));
 }
 
 // A notch of the wheel scrolls the lines a desktop sets, in the view's font.
