@@ -422,6 +422,9 @@ tsCustomView* EditorWindow::panel() const
 
 void EditorWindow::showView(tsObject* object)
 {
+    // Keys typed into the view that goes (an undo that shows another
+    // object, say) go on to the object list, not nowhere.
+    const bool hadFocus = currentPanel && currentPanel->isAncestorOf(QApplication::focusWidget());
     delete currentPanel;
     shownObject = object;
     // Each view sets the banner it wants; one that sets none (the generic
@@ -440,6 +443,8 @@ void EditorWindow::showView(tsObject* object)
     }
     refreshCalls();
     updateObjectActions();
+    if (hadFocus)
+        objects->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorWindow::listObjects()

@@ -337,9 +337,13 @@ void tst_editor::undoShowsTheObjectItChanged()
     s.window.select(s.row("Sponsor"));
     s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click();
     s.window.select(s.row("Distance"));
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->setFocus();
     action(s.window, "actionUndo")->trigger();
     QCOMPARE(s.window.objectList()->currentRow(), s.row("Sponsor"));
     QVERIFY(!s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->isChecked());
+    // The focus was in the panel that went: it goes to the list, not nowhere.
+    QCOMPARE(QApplication::focusWidget(), s.window.objectList());
 }
 
 void tst_editor::objectsThroughTheMenus()
