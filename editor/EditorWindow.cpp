@@ -18,6 +18,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -589,6 +590,18 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         if (box && isAncestorOf(box) && !qobject_cast<QAbstractSpinBox*>(box->parentWidget())) {
             if ((undo && !box->isUndoAvailable()) || (redo && !box->isRedoAvailable()))
                 return true;
+        }
+    }
+    // Shift+F10 asks for the context menu of the widget with the focus, as
+    // the Menu key does: the keyboard's way to "Reset to default".
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && widget && isAncestorOf(widget)) {
+            const QPoint at = widget->rect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+            QCoreApplication::sendEvent(widget, &menu);
+            return true;
         }
     }
     return tessoraWindow::eventFilter(watched, event);

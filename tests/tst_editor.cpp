@@ -186,6 +186,7 @@ private slots:
     void screenshotsWithoutPanel();
     void screenshotsThatFailLeaveNothing();
     void tabReachesEveryBoundWidget();
+    void shiftF10OpensTheContextMenu();
 };
 
 void tst_editor::initTestCase()
@@ -821,6 +822,29 @@ void tst_editor::tabReachesEveryBoundWidget()
             QCOMPARE(QApplication::focusWidget(), window.objectList()); // round and back
         }
     }
+}
+
+// The keyboard reaches "Reset to default" with Shift+F10 as with the Menu key.
+void tst_editor::shiftF10OpensTheContextMenu()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    s.window.select(s.row("Score"));
+    QLineEdit* box = s.box("XOffsetEdit");
+    box->setFocus();
+    QStringList entries;
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [&entries, poll] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            poll->deleteLater();
+            for (const QAction* a : menu->actions())
+                entries << a->text();
+            menu->close();
+        }
+    });
+    poll->start(10);
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY2(entries.contains(QStringLiteral("Reset to default")), qPrintable(entries.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(tst_editor)
