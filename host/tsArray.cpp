@@ -123,7 +123,10 @@ public:
             markRefusedText(line, tsValueRange(schema));
         if (line && array->columnWidgetType(index.column()) == tsArray::FileCell) {
             QAction* action = line->addAction(line->style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
-            action->setToolTip(tsArray::tr("Choose a file"));
+            // The icon takes no focus: the key is the keyboard's way to it.
+            action->setShortcut(QKeySequence(Qt::Key_F4));
+            action->setShortcutContext(Qt::WidgetShortcut);
+            action->setToolTip(tsArray::tr("Choose a file (F4)"));
             const int row = index.row();
             const int column = index.column();
             connect(action, &QAction::triggered, array, [browse = browse, row, column] { browse(row, column); });

@@ -14,6 +14,7 @@
 #include "tsSingleRef.h"
 #include "tsSpinBox.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -174,12 +175,17 @@ QWidget* tsGenericView::fileEditor(const tsClassInfo::Call& call, const tsPropVa
     auto* box = bind(new tsEditBox(nullptr, className, call.name, schema.getArgName(), nullptr));
     auto* browse = new QToolButton;
     browse->setText(QStringLiteral("\u2026"));
-    browse->setToolTip(tr("Choose a file"));
-    // The box takes Tab; the button is a click away, as in the tables.
+    browse->setToolTip(tr("Choose a file (F4)"));
+    // The box takes Tab and F4 in it opens the dialog, as in the tables; the
+    // button is a click away.
     browse->setFocusPolicy(Qt::NoFocus);
+    auto* key = new QAction(box);
+    key->setShortcut(QKeySequence(Qt::Key_F4));
+    key->setShortcutContext(Qt::WidgetShortcut);
+    box->addAction(key);
     layout->addWidget(box, 1);
     layout->addWidget(browse);
-    connect(browse, &QToolButton::clicked, box, [this, box] {
+    const auto choose = [this, box] {
         const tsObject* o = getObject();
         if (!box->getPropVal() || !o)
             return;
@@ -187,7 +193,9 @@ QWidget* tsGenericView::fileEditor(const tsClassInfo::Call& call, const tsPropVa
         const QByteArray chosen = tsFileChooser::choose(this, box->text().toUtf8(), sceneFile);
         if (!chosen.isNull())
             box->edit(QString::fromUtf8(chosen));
-    });
+    };
+    connect(browse, &QToolButton::clicked, box, choose);
+    connect(key, &QAction::triggered, box, choose);
     return chooser;
 }
 

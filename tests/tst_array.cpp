@@ -196,7 +196,7 @@ void tst_array::fileCellShowsNameAndStoresRelative()
     QCOMPARE(model->data(cell, Qt::EditRole).toString(), QStringLiteral("images/a-very-long-name-of-a-sponsor.png"));
     QCOMPARE(array->tableView()->textElideMode(), Qt::ElideMiddle);
 
-    // The cell editor's browse action stores the file picked, relative to the scene.
+    // The cell editor's browse action (F4) stores the file picked, relative to the scene.
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("night")));
     const QString picked = dir.filePath(QStringLiteral("night/b.png"));
@@ -209,8 +209,6 @@ void tst_array::fileCellShowsNameAndStoresRelative()
     array->tableView()->edit(cell);
     auto* editor = array->tableView()->viewport()->findChild<QLineEdit*>();
     QVERIFY(editor);
-    QAction* browse = editor->actions().value(0);
-    QVERIFY(browse);
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [picked, poll] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
@@ -220,7 +218,7 @@ void tst_array::fileCellShowsNameAndStoresRelative()
         }
     });
     poll->start(10);
-    browse->trigger();
+    QTest::keyClick(editor, Qt::Key_F4); // what the browse icon does, from the keyboard
     QCOMPARE(f.text("addImageFile"), QByteArray("night/b.png"));
 }
 

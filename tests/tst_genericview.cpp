@@ -15,7 +15,9 @@
 #include "tsSpinBox.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -128,8 +130,26 @@ void tst_genericview::eachTypeGetsItsEditor()
         QCOMPARE(array->columnTitle(1), QStringLiteral("y"));
     }
     if (call == "setImage") {
-        // The box and a browse button beside it.
-        QVERIFY(widgets[0]->getWidget()->parentWidget()->findChild<QToolButton*>());
+        // The box and a browse button beside it, which F4 in the box stands for.
+        QWidget* box = widgets[0]->getWidget();
+        QVERIFY(box->parentWidget()->findChild<QToolButton*>());
+        p.view.show();
+        QApplication::setActiveWindow(&p.view);
+        QVERIFY(QTest::qWaitForWindowActive(&p.view));
+        box->setFocus();
+        bool opened = false;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&opened, poll] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                opened = true;
+                dialog->reject();
+            }
+        });
+        poll->start(10);
+        QTest::keyClick(box, Qt::Key_F4);
+        QVERIFY(opened);
+        delete poll;
     }
 }
 

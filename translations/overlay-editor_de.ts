@@ -4,7 +4,7 @@
 <context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../editor/EditorWindow.cpp" line="+174"/>
+        <location filename="../editor/EditorWindow.cpp" line="+175"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -160,7 +160,7 @@
         <translation>Nicht geöffnet: %1</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+150"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+101"/>
         <location line="+7"/>
         <source>Rename Object</source>
         <translation>Objekt umbenennen</translation>
@@ -240,18 +240,18 @@ A scene editor that shows the property panels of a custom-view module.</source>
 Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten zeigt.</translation>
     </message>
     <message>
-        <location line="-342"/>
-        <location line="+300"/>
+        <location line="-362"/>
+        <location line="+320"/>
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>
     </message>
     <message>
-        <location line="-465"/>
+        <location line="-485"/>
         <source>This scene has no objects: add one from the Object menu.</source>
         <translation>Diese Szene hat keine Objekte: Fügen Sie eines über das Menü Objekt hinzu.</translation>
     </message>
     <message>
-        <location line="+455"/>
+        <location line="+475"/>
         <source>New scene</source>
         <translation>Neue Szene</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>tsArray</name>
     <message>
-        <location filename="../host/tsArray.cpp" line="+124"/>
-        <source>Choose a file</source>
-        <translation>Datei wählen</translation>
+        <location filename="../host/tsArray.cpp" line="+129"/>
+        <source>Choose a file (F4)</source>
+        <translation>Datei wählen (F4)</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+109"/>
         <source>Add a row (Insert)</source>
         <translation>Zeile hinzufügen (Einfg)</translation>
     </message>
@@ -56,9 +56,9 @@
 <context>
     <name>tsGenericView</name>
     <message>
-        <location filename="../host/tsGenericView.cpp" line="+177"/>
-        <source>Choose a file</source>
-        <translation>Datei wählen</translation>
+        <location filename="../host/tsGenericView.cpp" line="+178"/>
+        <source>Choose a file (F4)</source>
+        <translation>Datei wählen (F4)</translation>
     </message>
 </context>
 <context>
