@@ -274,10 +274,15 @@ void tsArray::update(tsCustomView* v, tsProperty* property)
         model->valuesChanged();
         return;
     }
+    // Rows added or removed by others (an undo, say): the user stays on the
+    // row they were on, as far as there is one.
+    const int current = o == shownObject ? table->currentIndex().row() : -1;
     model->beginChange();
     shownObject = o;
     rows = count;
     model->endChange();
+    if (current >= 0)
+        selectRow(qMin(current, rows - 1));
 }
 
 tsProperty* tsArray::entry(int row) const

@@ -117,6 +117,14 @@ void tst_array::arrayInsertsAfterSelectionAndKeepsIt()
     table->setCurrentIndex({});
     QVERIFY(array->addRow());
     QCOMPARE(table->currentIndex().row(), 2);
+
+    // Rows changed behind the table's back (an undo puts one back): the
+    // current row stays where it was.
+    table->setCurrentIndex(model->index(1, 0));
+    QVERIFY(f.object->addProperty("addVertex", 0));
+    view.update(nullptr, nullptr);
+    QCOMPARE(array->rowCount(), 4);
+    QCOMPARE(table->currentIndex().row(), 1);
 }
 
 void tst_array::arrayCellsCheckRange()
