@@ -22,8 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <functional>
-
 class tsArrayModel : public QAbstractTableModel
 {
 public:
@@ -100,28 +98,24 @@ private:
     tsArray* array;
 };
 
-namespace {
-
 // The cells' editors: each marks the text its cell would refuse as it is
 // typed, and a file cell's gets a browse action beside the text. The chosen
 // file is written through the model, not through the editor, which closes
 // while the dialog has the focus.
-class CellDelegate : public QStyledItemDelegate
+class tsArrayCellDelegate : public QStyledItemDelegate
 {
 public:
-    CellDelegate(tsArray* array, std::function<void(int, int)> browse,
-                     std::function<const tsPropValSchema*(const QModelIndex&)> schemaOf)
-        : QStyledItemDelegate(array), array(array), browse(std::move(browse)), schemaOf(std::move(schemaOf))
-    {
-    }
+    explicit tsArrayCellDelegate(tsArray* array) : QStyledItemDelegate(array), array(array) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         auto* line = qobject_cast<QLineEdit*>(editor);
-        if (const tsPropValSchema* schema = line ? schemaOf(index) : nullptr)
-            markRefusedText(line, tsValueRange(schema));
-        if (line && array->columnWidgetType(index.column()) == tsArray::FileCell) {
+        const tsPropVal* value = array->cellValue(index.row(), index.column());
+        if (!line || !value)
+            return editor;
+        markRefusedText(line, tsValueRange(value->getSchema()));
+        if (array->columnWidgetType(index.column()) == tsArray::FileCell) {
             QAction* action = line->addAction(line->style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
             // The icon takes no focus: the key is the keyboard's way to it.
             action->setShortcut(QKeySequence(Qt::Key_F4));
@@ -129,7 +123,7 @@ public:
             action->setToolTip(tsArray::tr("Choose a file (F4)"));
             const int row = index.row();
             const int column = index.column();
-            connect(action, &QAction::triggered, array, [browse = browse, row, column] { browse(row, column); });
+            connect(action, &QAction::triggered, array, [a = array, row, column] { a->chooseFile(row, column); });
         }
         return editor;
     }
@@ -142,19 +136,13 @@ private:
     {
         QObject::connect(line, &QLineEdit::textChanged, line, [line, range] {
             const tsValueRange::Fit fit = range.checkText(line->text().toUtf8());
-            QPalette palette = line->palette();
-            palette.setColor(QPalette::Text, fit == tsValueRange::Fits ? QColor(Qt::black) : QColor(Qt::red));
-            line->setPalette(palette);
+            tsArray::showFitColor(line, fit == tsValueRange::Fits);
             line->setToolTip(range.errorTip(fit));
         });
     }
 
     tsArray* array;
-    std::function<void(int, int)> browse;
-    std::function<const tsPropValSchema*(const QModelIndex&)> schemaOf;
 };
-
-} // namespace
 
 tsArray::tsArray(QWidget* parent, const char* name)
     : QWidget(parent)
@@ -168,12 +156,7 @@ tsArray::tsArray(QWidget* parent, const char* name)
         setObjectName(QString::fromLatin1(name));
     tipWidget = this;
     table->setModel(model);
-    table->setItemDelegate(new CellDelegate(
-        this, [this](int row, int column) { chooseFile(row, column); },
-        [this](const QModelIndex& index) -> const tsPropValSchema* {
-            const tsPropVal* value = cellValue(index.row(), index.column());
-            return value ? value->getSchema() : nullptr;
-        }));
+    table->setItemDelegate(new tsArrayCellDelegate(this));
     table->setTabKeyNavigation(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -11,6 +11,7 @@
 
 class QTableView;
 class QToolButton;
+class tsArrayCellDelegate;
 class tsArrayModel;
 class tsObject;
 
@@ -64,6 +65,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    friend class tsArrayCellDelegate;
     friend class tsArrayModel;
     // The buttons' tooltips in the current language.
     void retranslate();

@@ -237,20 +237,25 @@ void tsCustomWidget::showFit(const tsValueRange& range, tsValueRange::Fit fit)
         return;
     fitSchema = range.getSchema();
     fitShown = fit;
-    const QWidget* parent = widget->parentWidget();
-    const QColor normal = parent ? parent->palette().color(QPalette::Text) : QGuiApplication::palette().color(QPalette::Text);
-    const QColor wanted = fit == tsValueRange::Fits ? normal : QColor(Qt::red);
-    if (widget->palette().color(QPalette::Text) != wanted) {
-        QPalette p = widget->palette();
-        p.setColor(QPalette::Text, wanted);
-        widget->setPalette(p);
-    }
+    showFitColor(widget, fit == tsValueRange::Fits);
     normalTip = range.normalTip();
     errorTip = range.errorTip(fit);
     if (fit == tsValueRange::Fits)
         useNormalTip();
     else
         useErrorTip();
+}
+
+void tsCustomWidget::showFitColor(QWidget* widget, bool fits)
+{
+    const QWidget* parent = widget->parentWidget();
+    const QColor normal = parent ? parent->palette().color(QPalette::Text) : QGuiApplication::palette().color(QPalette::Text);
+    const QColor wanted = fits ? normal : QColor(Qt::red);
+    if (widget->palette().color(QPalette::Text) != wanted) {
+        QPalette p = widget->palette();
+        p.setColor(QPalette::Text, wanted);
+        widget->setPalette(p);
+    }
 }
 
 void tsCustomWidget::withoutResetMenu()
