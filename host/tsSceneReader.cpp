@@ -154,6 +154,8 @@ struct PendingRef
 
 class Reading
 {
+    // Its messages are the reader's.
+    Q_DECLARE_TR_FUNCTIONS(tsSceneReader)
 public:
     Reading(const QString& source, tsSceneContent* content) : source(source), content(content) {}
 
@@ -192,16 +194,16 @@ bool Reading::readDocument(const QByteArray& json, QJsonObject* root)
     const QJsonValue objectList = root->value(QLatin1String("objects"));
     if (!doc.isObject() || !(classList.isArray() || classList.isUndefined())
         || !(objectList.isArray() || objectList.isUndefined()))
-        return fail(tsSceneReader::tr("%1: not a scene file: expected an object with \"classes\" and \"objects\" lists").arg(source));
+        return fail(tr("%1: not a scene file: expected an object with \"classes\" and \"objects\" lists").arg(source));
     QString key;
     const qsizetype at = duplicateKey(json, &key);
     if (at >= 0)
-        return fail(tsSceneReader::tr("%1:%2: the key %3 is given twice in one object").arg(source, position(json, at), quoted(key)));
+        return fail(tr("%1:%2: the key %3 is given twice in one object").arg(source, position(json, at), quoted(key)));
     const QString unknown = unknownKey(*root, { "classes", "objects" });
     if (!unknown.isEmpty())
         return fail(QStringLiteral("%1: %2").arg(source, unknown));
     if (holdsNul(*root))
-        return fail(tsSceneReader::tr("%1: a text holds a NUL character").arg(source));
+        return fail(tr("%1: a text holds a NUL character").arg(source));
     return true;
 }
 
@@ -215,7 +217,7 @@ bool Reading::readClasses(const QJsonValue& list, bool fromFile)
         if (fromFile) {
             std::vector<QByteArray>& names = content->fileClassNames;
             if (std::find(names.begin(), names.end(), name) != names.end())
-                return fail(tsSceneReader::tr("%1: class %2 is defined twice").arg(source, quoted(name)));
+                return fail(tr("%1: class %2 is defined twice").arg(source, quoted(name)));
             names.push_back(name);
         }
         content->putClass(std::move(info));
@@ -229,19 +231,19 @@ std::unique_ptr<tsClassInfo> Reading::readClass(const QJsonValue& value)
     const QJsonValue nameValue = o.value(QLatin1String("name"));
     const QString name = nameValue.toString();
     if (!value.isObject() || !nameValue.isString() || name.isEmpty()) {
-        fail(tsSceneReader::tr("%1: a class must be an object with a name").arg(source));
+        fail(tr("%1: a class must be an object with a name").arg(source));
         return nullptr;
     }
-    const QString where = tsSceneReader::tr("%1: class %2").arg(source, quoted(name));
+    const QString where = tr("%1: class %2").arg(source, quoted(name));
     // References are "Class::Name": a class name holding "::" would make them ambiguous.
     if (name.contains(QLatin1String("::"))) {
-        fail(tsSceneReader::tr("%1: a class name may not contain \"::\"").arg(where));
+        fail(tr("%1: a class name may not contain \"::\"").arg(where));
         return nullptr;
     }
     const QString unknown = unknownKey(o, { "name", "calls" });
     const QJsonValue calls = o.value(QLatin1String("calls"));
     if (!unknown.isEmpty() || !(calls.isArray() || calls.isUndefined())) {
-        fail(QStringLiteral("%1: %2").arg(where, unknown.isEmpty() ? tsSceneReader::tr("\"calls\" must be a list of calls") : unknown));
+        fail(QStringLiteral("%1: %2").arg(where, unknown.isEmpty() ? tr("\"calls\" must be a list of calls") : unknown));
         return nullptr;
     }
     auto info = std::make_unique<tsClassInfo>(name.toUtf8().constData());
@@ -257,19 +259,19 @@ bool Reading::readCall(const QJsonValue& value, const QString& className, tsClas
     const QJsonObject c = value.toObject();
     tsClassInfo::Call call;
     call.name = c.value(QLatin1String("call")).toString().toUtf8();
-    const QString where = tsSceneReader::tr("%1: class %2, call %3").arg(source, quoted(className), quoted(call.name));
+    const QString where = tr("%1: class %2, call %3").arg(source, quoted(className), quoted(call.name));
     if (!value.isObject() || call.name.isEmpty() || info->findCall(call.name.constData()))
-        return fail(tsSceneReader::tr("%1: every call needs a name of its own").arg(where));
+        return fail(tr("%1: every call needs a name of its own").arg(where));
     const QString unknown = unknownKey(c, { "call", "repeat", "args" });
     if (!unknown.isEmpty())
         return fail(QStringLiteral("%1: %2").arg(where, unknown));
     const QJsonValue repeat = c.value(QLatin1String("repeat"));
     if (!isBoolOrAbsent(repeat))
-        return fail(tsSceneReader::tr("%1: \"repeat\" must be true or false, not %2").arg(where, spelt(repeat)));
+        return fail(tr("%1: \"repeat\" must be true or false, not %2").arg(where, spelt(repeat)));
     call.repeat = repeat.toBool(false);
     const QJsonValue args = c.value(QLatin1String("args"));
     if (!(args.isArray() || args.isUndefined()))
-        return fail(tsSceneReader::tr("%1: \"args\" must be a list of arguments").arg(where));
+        return fail(tr("%1: \"args\" must be a list of arguments").arg(where));
     for (const QJsonValue& argValue : args.toArray()) {
         tsPropValSchema schema(nullptr, tsPropValSchema::StringType);
         QString why;
@@ -284,7 +286,7 @@ bool Reading::readCall(const QJsonValue& value, const QString& className, tsClas
 bool Reading::readArg(const QJsonValue& value, tsPropValSchema* out, QString* why)
 {
     if (!value.isObject()) {
-        *why = tsSceneReader::tr("an argument must be an object");
+        *why = tr("an argument must be an object");
         return false;
     }
     const QJsonObject o = value.toObject();
@@ -293,7 +295,7 @@ bool Reading::readArg(const QJsonValue& value, tsPropValSchema* out, QString* wh
         return false;
     tsPropValSchema::ValueType type;
     if (!tsPropValSchema::valueTypeFromName(o.value(QLatin1String("type")).toString(), &type)) {
-        *why = tsSceneReader::tr("unknown type %1").arg(quoted(o.value(QLatin1String("type")).toString()));
+        *why = tr("unknown type %1").arg(quoted(o.value(QLatin1String("type")).toString()));
         return false;
     }
     QByteArray texts[5]; // name, min, max, default, class; null where absent
@@ -301,7 +303,7 @@ bool Reading::readArg(const QJsonValue& value, tsPropValSchema* out, QString* wh
     for (int i = 0; i < 5; ++i) {
         const QJsonValue v = o.value(QLatin1String(textKeys[i]));
         if (!v.isString() && !v.isUndefined()) {
-            *why = tsSceneReader::tr("name, min, max, default and class must be texts");
+            *why = tr("name, min, max, default and class must be texts");
             return false;
         }
         if (v.isString())
@@ -310,14 +312,14 @@ bool Reading::readArg(const QJsonValue& value, tsPropValSchema* out, QString* wh
     const QByteArray &name = texts[0], &min = texts[1], &max = texts[2], &def = texts[3];
     const QJsonValue readOnly = o.value(QLatin1String("readonly"));
     if (!isBoolOrAbsent(readOnly)) {
-        *why = tsSceneReader::tr("\"readonly\" must be true or false, not %1").arg(spelt(readOnly));
+        *why = tr("\"readonly\" must be true or false, not %1").arg(spelt(readOnly));
         return false;
     }
     const QJsonValue valueList = o.value(QLatin1String("values"));
     const QJsonArray valueArray = valueList.toArray();
     if (!(valueList.isArray() || valueList.isUndefined())
         || std::any_of(valueArray.begin(), valueArray.end(), [](const QJsonValue& v) { return !v.isString(); })) {
-        *why = tsSceneReader::tr("\"values\" must be a list of texts");
+        *why = tr("\"values\" must be a list of texts");
         return false;
     }
     tsPropValSchema schema(name.isEmpty() ? nullptr : name.constData(), type);
@@ -328,31 +330,31 @@ bool Reading::readArg(const QJsonValue& value, tsPropValSchema* out, QString* wh
         values.append(v.toString().toUtf8());
     schema.setEnumValues(values);
     if (type == tsPropValSchema::EnumType && values.isEmpty()) {
-        *why = tsSceneReader::tr("an enumeration needs its values");
+        *why = tr("an enumeration needs its values");
         return false;
     }
     const QString typeName = QLatin1String(tsPropValSchema::valueTypeName(type));
     if (!min.isNull() && !schema.setMinText(min)) {
-        *why = tsSceneReader::tr("minimum %1 is not a value of type %2").arg(quoted(min), typeName);
+        *why = tr("minimum %1 is not a value of type %2").arg(quoted(min), typeName);
         return false;
     }
     if (!max.isNull() && !schema.setMaxText(max)) {
-        *why = tsSceneReader::tr("maximum %1 is not a value of type %2").arg(quoted(max), typeName);
+        *why = tr("maximum %1 is not a value of type %2").arg(quoted(max), typeName);
         return false;
     }
     if (!def.isNull() && !schema.setDefaultText(def)) {
-        *why = tsSceneReader::tr("default %1 is not a value of type %2").arg(quoted(def), typeName);
+        *why = tr("default %1 is not a value of type %2").arg(quoted(def), typeName);
         return false;
     }
     // Bounds exist for numbers only; getDouble compares bounds of any number type.
     const gcVariant &low = schema.getMinValue(), &high = schema.getMaxValue(), &start = schema.getDefault();
     if (isSet(low) && isSet(high) && low.getDouble() > high.getDouble()) {
-        *why = tsSceneReader::tr("minimum %1 is above maximum %2").arg(quoted(min), quoted(max));
+        *why = tr("minimum %1 is above maximum %2").arg(quoted(min), quoted(max));
         return false;
     }
     if (isSet(start) && ((isSet(low) && start.getDouble() < low.getDouble()) || (isSet(high) && start.getDouble() > high.getDouble()))) {
-        *why = tsSceneReader::tr("default %1 lies outside the range from %2 to %3")
-                   .arg(quoted(def), isSet(low) ? quoted(min) : tsSceneReader::tr("any"), isSet(high) ? quoted(max) : tsSceneReader::tr("any"));
+        *why = tr("default %1 lies outside the range from %2 to %3")
+                   .arg(quoted(def), isSet(low) ? quoted(min) : tr("any"), isSet(high) ? quoted(max) : tr("any"));
         return false;
     }
     *out = schema;
@@ -367,21 +369,21 @@ bool Reading::readObjects(const QJsonArray& list, tsScene* scene)
         const QJsonValue classValue = o.value(QLatin1String("class"));
         const QString name = nameValue.toString();
         if (!value.isObject() || !nameValue.isString() || name.isEmpty() || classValue.isUndefined())
-            return fail(tsSceneReader::tr("%1: every object needs a class and a name").arg(source));
-        const QString where = tsSceneReader::tr("%1: object %2").arg(source, quoted(name));
+            return fail(tr("%1: every object needs a class and a name").arg(source));
+        const QString where = tr("%1: object %2").arg(source, quoted(name));
         const QString unknown = unknownKey(o, { "class", "name", "calls" });
         if (!unknown.isEmpty())
             return fail(QStringLiteral("%1: %2").arg(where, unknown));
         if (!classValue.isString())
-            return fail(tsSceneReader::tr("%1: \"class\" must be the name of a class, not %2").arg(where, spelt(classValue)));
+            return fail(tr("%1: \"class\" must be the name of a class, not %2").arg(where, spelt(classValue)));
         const QJsonValue calls = o.value(QLatin1String("calls"));
         if (!(calls.isArray() || calls.isUndefined()))
-            return fail(tsSceneReader::tr("%1: \"calls\" must be a list of calls, not %2").arg(where, spelt(calls)));
+            return fail(tr("%1: \"calls\" must be a list of calls, not %2").arg(where, spelt(calls)));
         tsClassInfo* info = content->findClass(classValue.toString().toUtf8().constData());
         if (!info)
-            return fail(tsSceneReader::tr("%1: unknown class %2").arg(where, quoted(classValue.toString())));
+            return fail(tr("%1: unknown class %2").arg(where, quoted(classValue.toString())));
         if (!content->createObject(info, name.toUtf8().constData(), scene))
-            return fail(tsSceneReader::tr("%1: the name is used by another object").arg(where));
+            return fail(tr("%1: the name is used by another object").arg(where));
     }
     return true;
 }
@@ -404,18 +406,18 @@ bool Reading::readObjectCall(const QJsonValue& entry, tsObject* object, int orde
 {
     const QJsonArray items = entry.toArray();
     if (!entry.isArray() || items.isEmpty() || !items.first().isString())
-        return fail(tsSceneReader::tr("%1: object %2: a call must be a list of its name and its values, not %3")
+        return fail(tr("%1: object %2: a call must be a list of its name and its values, not %3")
                         .arg(source, quoted(QByteArray(object->getName())), spelt(entry)));
     const QByteArray callName = items.first().toString().toUtf8();
-    const QString where = tsSceneReader::tr("%1: object %2, call %3").arg(source, quoted(QByteArray(object->getName())), quoted(callName));
+    const QString where = tr("%1: object %2, call %3").arg(source, quoted(QByteArray(object->getName())), quoted(callName));
     const tsClassInfo::Call* call = object->getClassInfo()->findCall(callName.constData());
     if (!call)
-        return fail(tsSceneReader::tr("%1: unknown call of class %2").arg(where, quoted(QByteArray(object->getClassInfo()->getName()))));
+        return fail(tr("%1: unknown call of class %2").arg(where, quoted(QByteArray(object->getClassInfo()->getName()))));
     if (items.size() - 1 != qsizetype(call->args.size()))
-        return fail(tsSceneReader::tr("%1: wrong number of values: expected %2, got %3").arg(where, QString::number(call->args.size()), QString::number(items.size() - 1)));
+        return fail(tr("%1: wrong number of values: expected %2, got %3").arg(where, QString::number(call->args.size()), QString::number(items.size() - 1)));
     tsProperty* property = call->repeat ? object->addProperty(callName.constData()) : object->findProperty(callName.constData());
     if (property->getFileOrder() >= 0)
-        return fail(tsSceneReader::tr("%1: the call is given twice").arg(where));
+        return fail(tr("%1: the call is given twice").arg(where));
     property->setFileOrder(order);
     for (int v = 1; v < items.size(); ++v) {
         const QJsonValue item = items.at(v);
@@ -424,11 +426,11 @@ bool Reading::readObjectCall(const QJsonValue& entry, tsObject* object, int orde
         tsPropVal* propVal = property->getPropVal(v - 1);
         const QString typeName = QLatin1String(tsPropValSchema::valueTypeName(propVal->getSchema()->getValueType()));
         if (!item.isString())
-            return fail(tsSceneReader::tr("%1: value %2 is not a text: a %3 is written as a text, or null for its initial value")
+            return fail(tr("%1: value %2 is not a text: a %3 is written as a text, or null for its initial value")
                             .arg(where, spelt(item), typeName));
         const QByteArray text = item.toString().toUtf8();
         if (!propVal->setValue(text.constData()))
-            return fail(tsSceneReader::tr("%1: value %2 is not a valid %3").arg(where, quoted(text), typeName));
+            return fail(tr("%1: value %2 is not a valid %3").arg(where, quoted(text), typeName));
         if (propVal->getSchema()->getValueType() == tsPropValSchema::RefType && !text.isEmpty())
             refs.push_back({ where, text, call->repeat });
     }
@@ -444,13 +446,13 @@ bool Reading::checkReferences()
         // exists to name one.
         if (split + 2 == ref.text.size()) {
             if (ref.entry)
-                return fail(tsSceneReader::tr("%1: %2 names no object, and an entry must name one").arg(ref.where, quoted(ref.text)));
+                return fail(tr("%1: %2 names no object, and an entry must name one").arg(ref.where, quoted(ref.text)));
             if (className.isEmpty() || !content->findClass(className.constData()))
-                return fail(tsSceneReader::tr("%1: %2 names no class").arg(ref.where, quoted(ref.text)));
+                return fail(tr("%1: %2 names no class").arg(ref.where, quoted(ref.text)));
             continue;
         }
         if (!content->resolveRef(ref.text))
-            return fail(tsSceneReader::tr("%1: %2 names no object of that class").arg(ref.where, quoted(ref.text)));
+            return fail(tr("%1: %2 names no object of that class").arg(ref.where, quoted(ref.text)));
     }
     return true;
 }
@@ -461,7 +463,7 @@ bool tsSceneReader::readCatalogue(const QString& path, tsSceneContent* content, 
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tsSceneReader::tr("%1: the class catalogue cannot be read: %2").arg(path, file.errorString());
+        *error = tr("%1: the class catalogue cannot be read: %2").arg(path, file.errorString());
         return false;
     }
     Reading reading(path, content);
@@ -471,7 +473,7 @@ bool tsSceneReader::readCatalogue(const QString& path, tsSceneContent* content, 
         return false;
     }
     if (!root.value(QLatin1String("objects")).toArray().isEmpty()) {
-        *error = tsSceneReader::tr("%1: a class catalogue holds classes only").arg(path);
+        *error = tr("%1: a class catalogue holds classes only").arg(path);
         return false;
     }
     return true;

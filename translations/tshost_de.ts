@@ -4,12 +4,12 @@
 <context>
     <name>tsArray</name>
     <message>
-        <location filename="../host/tsArray.cpp" line="+129"/>
+        <location filename="../host/tsArray.cpp" line="+123"/>
         <source>Choose a file (F4)</source>
         <translation>Datei wählen (F4)</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+98"/>
         <source>Add a row (Insert)</source>
         <translation>Zeile hinzufügen (Einfg)</translation>
     </message>
@@ -113,7 +113,7 @@
         <translation>unbekannter Schlüssel %1: erwartet wird %2 oder %3</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>%1: not a scene file: expected an object with &quot;classes&quot; and &quot;objects&quot; lists</source>
         <translation>%1: keine Szenendatei: erwartet wird ein Objekt mit den Listen &quot;classes&quot; und &quot;objects&quot;</translation>
     </message>
