@@ -5,6 +5,7 @@
 #include "tstSceneFixture.h"
 #include "tsArray.h"
 #include "tsFileChooser.h"
+#include "tstWhenShown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -217,15 +217,10 @@ void tst_array::fileCellShowsNameAndStoresRelative()
     array->tableView()->edit(cell);
     auto* editor = array->tableView()->viewport()->findChild<QLineEdit*>();
     QVERIFY(editor);
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [picked, poll] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            dialog->selectFile(picked);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
+    whenShown<QFileDialog>([picked](QFileDialog* dialog) {
+        dialog->selectFile(picked);
+        QMetaObject::invokeMethod(dialog, "accept");
     });
-    poll->start(10);
     QTest::keyClick(editor, Qt::Key_F4); // what the browse icon does, from the keyboard
     QCOMPARE(f.text("addImageFile"), QByteArray("night/b.png"));
 }
@@ -243,17 +238,11 @@ void tst_array::fileDialogStartsAtCurrentFileAndOffersImages()
     QString shownFolder;
     QStringList filters;
     // Looks at the dialog once it is up, then cancels it.
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [&, poll] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->deleteLater();
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
         shownFolder = QDir::cleanPath(dialog->directory().absolutePath());
         filters = dialog->nameFilters();
         dialog->reject();
     });
-    poll->start(10);
     QVERIFY(tsFileChooser::choose(nullptr, "images/a.png", scene).isNull()); // cancelled: nothing to store
     QCOMPARE(shownFolder, images);
     QVERIFY(filters.value(0).startsWith(QLatin1String("Image files")));

@@ -13,6 +13,7 @@
 #include "tsSingleRef.h"
 #include "tsSlider.h"
 #include "tsSpinBox.h"
+#include "tstWhenShown.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -20,7 +21,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 
@@ -33,12 +33,7 @@ bool isRed(const QWidget* w)
 // with that text, once the menu is on screen.
 void pickFromContextMenu(QWidget* widget, const QString& entry, QPoint at = QPoint(2, 2))
 {
-    auto* poll = new QTimer(widget);
-    QObject::connect(poll, &QTimer::timeout, [entry, poll] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll->deleteLater();
+    whenShown<QMenu>([entry](QMenu* menu) {
         for (QAction* action : menu->actions()) {
             if (action->text() == entry && action->isEnabled()) {
                 menu->setActiveAction(action);
@@ -48,7 +43,6 @@ void pickFromContextMenu(QWidget* widget, const QString& entry, QPoint at = QPoi
         }
         menu->close();
     });
-    poll->start(10);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
 }

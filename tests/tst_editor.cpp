@@ -12,6 +12,7 @@
 #include "tsScene.h"
 #include "tsSingleRef.h"
 #include "tsToolBasedEditor.h"
+#include "tstWhenShown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +32,6 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTimer>
 #include <QProcess>
 #include <QSplitter>
 #include <QUndoStack>
@@ -85,25 +85,6 @@ Run runEditor(const QStringList& arguments)
     run.out = QString::fromLocal8Bit(editor.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(editor.readAllStandardError());
     return run;
-}
-
-// Runs answer on the next modal dialog of type D once it is on screen.
-template <class D>
-void whenShown(std::function<void(D*)> answer)
-{
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [answer, poll](int triesLeft) {
-        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            answer(dialog);
-            *poll = nullptr; // ends the cycle of the shared pointer
-        } else if (triesLeft > 0) {
-            QTimer::singleShot(20, [poll, triesLeft] { (*poll)(triesLeft - 1); });
-        } else {
-            qWarning("no dialog came");
-            *poll = nullptr;
-        }
-    };
-    QTimer::singleShot(0, [poll] { (*poll)(250); });
 }
 
 void clickButton(QMessageBox::StandardButton button)
@@ -657,18 +638,11 @@ void tst_editor::unsavedChangesAreAskedAbout()
     window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click();
     QVERIFY(window.isWindowModified());
 
-    // Answers the question that closing asks, once it is on screen.
-    auto answer = [](QMessageBox::StandardButton button) {
-        QTimer::singleShot(0, [button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            box->button(button)->click();
-        });
-    };
-    answer(QMessageBox::Cancel);
+    // Answers the question that closing asks.
+    clickButton(QMessageBox::Cancel);
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
-    answer(QMessageBox::Discard);
+    clickButton(QMessageBox::Discard);
     QVERIFY(window.close());
 }
 
@@ -833,16 +807,11 @@ void tst_editor::shiftF10OpensTheContextMenu()
     QLineEdit* box = s.box("XOffsetEdit");
     box->setFocus();
     QStringList entries;
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [&entries, poll] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            poll->deleteLater();
-            for (const QAction* a : menu->actions())
-                entries << a->text();
-            menu->close();
-        }
+    whenShown<QMenu>([&entries](QMenu* menu) {
+        for (const QAction* a : menu->actions())
+            entries << a->text();
+        menu->close();
     });
-    poll->start(10);
     QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
     QVERIFY2(entries.contains(QStringLiteral("Reset to default")), qPrintable(entries.join(QLatin1Char('|'))));
 }

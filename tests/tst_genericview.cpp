@@ -13,11 +13,11 @@
 #include "tsRefListBox.h"
 #include "tsSingleRef.h"
 #include "tsSpinBox.h"
+#include "tstWhenShown.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -138,18 +138,12 @@ void tst_genericview::eachTypeGetsItsEditor()
         QVERIFY(QTest::qWaitForWindowActive(&p.view));
         box->setFocus();
         bool opened = false;
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [&opened, poll] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                poll->stop();
-                opened = true;
-                dialog->reject();
-            }
+        whenShown<QFileDialog>([&opened](QFileDialog* dialog) {
+            opened = true;
+            dialog->reject();
         });
-        poll->start(10);
         QTest::keyClick(box, Qt::Key_F4);
         QVERIFY(opened);
-        delete poll;
     }
 }
 

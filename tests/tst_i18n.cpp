@@ -10,6 +10,7 @@
 #include "tsArray.h"
 #include "tsScene.h"
 #include "tstPanelFixture.h"
+#include "tstWhenShown.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -334,9 +334,7 @@ void tst_i18n::editorQuestionInGerman()
     window.editor()->setModified(true);
     QString text;
     QString discard;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    whenShown<QMessageBox>([&](QMessageBox* box) {
         text = box->text();
         discard = box->button(QMessageBox::Discard)->text();
         box->button(QMessageBox::Cancel)->click();
