@@ -246,7 +246,7 @@ float tsArray::columnWidth(int column) const
 
 void tsArray::update(tsCustomView* v, tsProperty* property)
 {
-    if (!applyHidden())
+    if (!applyHidden() || sameAsLastUpdate(v))
         return;
     tsCustomWidget::update(v, property);
     const bool bound = classHasCall();

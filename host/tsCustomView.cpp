@@ -2,7 +2,9 @@
 #include "tsCustomView.h"
 
 #include "tsCustomWidget.h"
+#include "tsObject.h"
 #include "tsPropVal.h"
+#include "tsProperty.h"
 #include "tsToolBasedEditor.h"
 
 #include <QApplication>
@@ -52,6 +54,11 @@ void tsCustomView::displayScreen()
 
 void tsCustomView::notifyValueChange(tsPropVal* value, tsCustomWidget* writer)
 {
+    // A widget may write a value in place, through getVariant(): the object
+    // learns of it here, so that what was read at the old revision is read
+    // again.
+    if (value && value->getProperty())
+        value->getProperty()->touch();
     if (editor)
         editor->notifyValueChange(value, writer);
     tsProperty* property = value ? value->getProperty() : nullptr;
@@ -66,6 +73,8 @@ void tsCustomView::notifyValueChange(tsPropVal* value, tsCustomWidget* writer)
 
 void tsCustomView::notifyObjectChange(tsObject* o, tsCustomWidget* writer)
 {
+    if (o)
+        o->touch();
     if (editor)
         editor->notifyObjectChange(o, writer);
     update(nullptr, nullptr);

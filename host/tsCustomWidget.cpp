@@ -81,6 +81,7 @@ bool tsCustomWidget::setApiProperties(const char* cls, const char* call, const c
     apiCall = call;
     apiArg = arg;
     key = k;
+    ++tagChanges;
     return true;
 }
 
@@ -114,7 +115,7 @@ void tsCustomWidget::getMinMaxStr(const gcVariant& value, QString& text) const
 
 bool tsCustomWidget::beginUpdate(tsCustomView* v, tsProperty* property)
 {
-    if (!applyHidden())
+    if (!applyHidden() || sameAsLastUpdate(v))
         return false;
     tsCustomWidget::update(v, property);
     setWidgetEnabled(widget, propVal && !disabled && !isReadOnly());
@@ -133,6 +134,7 @@ bool tsCustomWidget::applyHidden()
 {
     if (hidden) {
         widget->hide();
+        forgetLastUpdate();
         return false;
     }
     // Only a hide of ours is undone: showing a widget that shows with its
@@ -160,6 +162,9 @@ QByteArray tsCustomWidget::valueText() const
 
 bool tsCustomWidget::writeValue(const QByteArray& text)
 {
+    // Taken or not, what the widget shows now is the user's: the next update
+    // shows the object's value.
+    forgetLastUpdate();
     if (!propVal || !view || !propVal->setValue(text.constData()))
         return false;
     view->notifyValueChange(propVal, this);
@@ -256,6 +261,27 @@ void tsCustomWidget::showFitColor(QWidget* widget, bool fits)
         p.setColor(QPalette::Text, wanted);
         widget->setPalette(p);
     }
+}
+
+bool tsCustomWidget::sameAsLastUpdate(tsCustomView* v)
+{
+    const tsObject* o = v ? v->getObject() : nullptr;
+    Inputs now;
+    now.known = true;
+    now.view = v;
+    now.object = o;
+    now.revision = o ? o->getRevision() : 0;
+    now.roster = o && o->getScene() ? o->getScene()->getRosterStamp() : 0;
+    now.tag = tagChanges;
+    now.hidden = hidden;
+    now.disabled = disabled;
+    const Inputs& last = lastUpdate;
+    if (last.known && last.view == now.view && last.object == now.object && last.revision == now.revision
+        && last.roster == now.roster && last.tag == now.tag && last.hidden == now.hidden
+        && last.disabled == now.disabled)
+        return true;
+    lastUpdate = now;
+    return false;
 }
 
 void tsCustomWidget::withoutResetMenu()

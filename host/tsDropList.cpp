@@ -23,6 +23,9 @@ int tsDropList::addEntry(const char* text, const char* value)
 
 void tsDropList::update(tsCustomView* v, tsProperty* property)
 {
+    // Entries may be added after an update, outside the object.
+    if (count() != found.among)
+        forgetLastUpdate();
     if (!beginUpdate(v, property))
         return;
     // The entry of a value is looked up again only for another value or

@@ -25,6 +25,9 @@ tsEditBox::tsEditBox(QLineEdit* lineEdit, const char* cls, const char* call, con
         setText(lineEdit->text());
     replacePlaceholder(this, lineEdit);
     connect(this, &QLineEdit::textEdited, this, &tsEditBox::check);
+    // Text that does not come from the value, typed or set: the next update
+    // puts the value's back.
+    connect(this, &QLineEdit::textChanged, this, [this] { forgetLastUpdate(); });
     connect(this, &QLineEdit::editingFinished, this, &tsEditBox::commit);
 }
 

@@ -60,8 +60,10 @@ public:
     // it while the stamp stays.
     quint64 getEntriesStamp() const { return entriesStamp; }
 
-private:
+    // A number never handed out before, for this stamp and any other.
     static quint64 newStamp();
+
+private:
 
     tsClassInfo* classInfo;
     tsScene* scene;

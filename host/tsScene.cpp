@@ -78,7 +78,14 @@ void keepOwner(const QString& path, int fd)
 
 tsScene::tsScene()
     : content(withBuiltInClasses())
+    , rosterStamp(tsObject::newStamp())
 {
+}
+
+void tsScene::setFilePath(const QString& path)
+{
+    filePath = path;
+    rosterStamp = tsObject::newStamp();
 }
 
 tsScene::~tsScene() = default;
@@ -94,7 +101,7 @@ bool tsScene::loadFile(const QString& path, QString* error)
     }
     if (!loadJson(json, error, path))
         return false;
-    filePath = path;
+    setFilePath(path);
     return true;
 }
 
@@ -108,6 +115,7 @@ bool tsScene::loadJson(const QByteArray& json, QString* error, const QString& so
         return false;
     }
     content = std::move(loaded);
+    rosterStamp = tsObject::newStamp();
     return true;
 }
 
@@ -173,7 +181,10 @@ tsObject* tsScene::resolveRef(const QByteArray& ref) const
 
 tsObject* tsScene::createObject(const char* className, const char* name)
 {
-    return content->createObject(findClass(className), name, this);
+    tsObject* made = content->createObject(findClass(className), name, this);
+    if (made)
+        rosterStamp = tsObject::newStamp();
+    return made;
 }
 
 int tsScene::getNumClasses() const
@@ -198,15 +209,24 @@ tsObject* tsScene::insertObject(int index, std::unique_ptr<tsObject> object)
 {
     if (!object || object->getScene() != this)
         return nullptr;
-    return content->insertObject(index, std::move(object));
+    tsObject* put = content->insertObject(index, std::move(object));
+    if (put)
+        rosterStamp = tsObject::newStamp();
+    return put;
 }
 
 std::unique_ptr<tsObject> tsScene::takeObject(tsObject* object)
 {
-    return content->takeObject(object);
+    std::unique_ptr<tsObject> taken = content->takeObject(object);
+    if (taken)
+        rosterStamp = tsObject::newStamp();
+    return taken;
 }
 
 bool tsScene::renameObject(tsObject* object, const char* name)
 {
-    return content->renameObject(object, name);
+    if (!content->renameObject(object, name))
+        return false;
+    rosterStamp = tsObject::newStamp();
+    return true;
 }

@@ -99,6 +99,7 @@ QAbstractSpinBox::StepEnabled tsSpinBox::stepEnabled() const
 
 void tsSpinBox::typed(int value)
 {
+    forgetLastUpdate();
     if (!propVal)
         return;
     const bool inside = value >= low && value <= high;
@@ -109,6 +110,8 @@ void tsSpinBox::typed(int value)
 
 void tsSpinBox::check(const QString& text)
 {
+    // Typed, not the value's: the next update puts the value's back.
+    forgetLastUpdate();
     if (!propVal)
         return;
     int number = 0;

@@ -82,6 +82,8 @@ private slots:
     void resetToDefaultFromContextMenu_data();
     void resetToDefaultFromContextMenu();
     void outOfRangeValuesAreListed();
+    void refreshReadsAgainWhatChanged_data();
+    void refreshReadsAgainWhatChanged();
 };
 
 void tst_boundwidgets::checkBoxShowsWritesNotifies()
@@ -664,6 +666,65 @@ void tst_boundwidgets::outOfRangeValuesAreListed()
     QCOMPARE(entries[1].range, QStringLiteral("1 to 512"));
     QCOMPARE(tsOutOfRange::describe(entries).split(QLatin1Char('\n')).value(1),
              QStringLiteral("Subject  setFontTypeHeight = 9999 (valid range 1 to 512)"));
+}
+
+// A refresh leaves a widget alone while nothing it reads has changed; each of
+// these changes must still reach the screen with the next refresh.
+void tst_boundwidgets::refreshReadsAgainWhatChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("text typed, not finished") << "typed";
+    QTest::newRow("written in place, told of the value") << "in place, value";
+    QTest::newRow("written in place, told of the object") << "in place, object";
+    QTest::newRow("a listed object renamed") << "renamed";
+    QTest::newRow("a listed class's object added") << "added";
+    QTest::newRow("hidden by the host") << "hidden";
+    QTest::newRow("slider bounds moved by the view") << "bounds";
+}
+
+void tst_boundwidgets::refreshReadsAgainWhatChanged()
+{
+    QFETCH(QString, change);
+    tstSceneFixture f("Overlay2DImage", R"(["setDisplayTime", "8"], ["setOrigin", "0.1", "0.2"])");
+    tstView view(f);
+    auto* edit = view.bind(new tsEditBox(new QLineEdit(view.form), "Overlay2DImage", "setDisplayTime", nullptr, nullptr));
+    auto* slider = view.bind(new tsSlider(new QSlider(Qt::Horizontal, view.form), -100, 100, 1, 20, "Overlay2DImage",
+                                          "setOrigin", "x", 100, nullptr));
+    auto* target = view.bind(new tsSingleRef(view.form, "Target"));
+    target->setToShowChild("Transform", "Overlay2DImage", "setTrackingTarget", nullptr);
+    auto* channels = view.bind(new tsRefListBox(view.form, "Channels"));
+    channels->setToShowChildren("Channel", "Overlay2DImage", "addChannel", nullptr);
+    view.update(f.object, nullptr);
+    view.update(nullptr, nullptr);
+    QCOMPARE(edit->text(), QStringLiteral("8"));
+    QCOMPARE(target->count(), 3);
+    QCOMPARE(channels->count(), 2);
+
+    if (change == "typed") {
+        edit->setText(QStringLiteral("99"));
+    } else if (change.startsWith("in place")) {
+        f.value("setDisplayTime")->getVariant().setFloat(3.0f);
+        if (change.endsWith("value"))
+            view.notifyValueChange(f.value("setDisplayTime"), nullptr);
+        else
+            view.notifyObjectChange(f.object, nullptr);
+    } else if (change == "renamed") {
+        QVERIFY(f.scene.renameObject(f.scene.findObject("Ball"), "Goal"));
+    } else if (change == "added") {
+        QVERIFY(f.scene.createObject("Channel", "Slow"));
+    } else if (change == "hidden") {
+        edit->setHostHidden(true);
+    } else if (change == "bounds") {
+        slider->minValue = -0.5;
+    }
+    view.update(nullptr, nullptr);
+
+    QCOMPARE(edit->isHidden(), change == "hidden");
+    QCOMPARE(edit->text(), QString::fromLatin1(change.startsWith("in place") ? "3" : "8"));
+    QCOMPARE(target->itemText(2), QString::fromLatin1(change == "renamed" ? "Goal" : "Ball"));
+    QCOMPARE(channels->count(), change == "added" ? 3 : 2);
+    QCOMPARE(slider->minimum(), change == "bounds" ? -50 : -100);
+    QCOMPARE(slider->value(), 10);
 }
 
 QTEST_MAIN(tst_boundwidgets)
