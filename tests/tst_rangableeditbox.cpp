@@ -396,6 +396,13 @@ void tst_rangableeditbox::refreshLeavesAnUnchangedBoxAlone()
     b.update();
     QCOMPARE(b.box->text(), QStringLiteral("0.25"));
     QCOMPARE(b.box->cursorPosition(), 0);
+
+    // Refused text is no value: a refresh puts the stored one back.
+    b.box->setText(QStringLiteral("-3"));
+    QVERIFY(b.red());
+    b.update();
+    QCOMPARE(b.box->text(), QStringLiteral("0.25"));
+    QVERIFY(!b.red());
 }
 
 void tst_rangableeditbox::tooltips_data()

@@ -359,6 +359,7 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
 {
     if (hidden) {
         hide();
+        lastUpdate.known = false;
         return;
     }
     // Shown: a box that shows with its form is left to do so (showing it
@@ -366,12 +367,6 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
     if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))
         show();
     tsCustomWidget::update(v, property);
-    if (propVal) {
-        // Fills the bounds still unset from the schema, which the validator
-        // then takes.
-        updateTips();
-        applyValidator();
-    }
     // The module reaches the object only through the host interface every
     // host has, so it picks its keyed entry itself.
     if (!key.isNull()) {
@@ -386,13 +381,43 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
             }
         }
     }
+    if (showsAsLastUpdate())
+        return;
+    if (propVal) {
+        // Fills the bounds still unset from the schema, which the validator
+        // then takes.
+        updateTips();
+        applyValidator();
+    }
     if (!propVal || disabled) {
         enable(false);
+        rememberUpdate();
         return;
     }
     showValue();
     showState(showsAcceptedValue());
     enable(!tsCustomWidget::isReadOnly());
+    rememberUpdate();
+}
+
+// The same value, down to the bits, in the same range, with the text the
+// last update left: the box shows what it would show again.
+bool tsRangableEditBox::showsAsLastUpdate() const
+{
+    const Shown& last = lastUpdate;
+    return last.known && propVal && last.value == propVal && last.disabled == disabled
+        && sameBits(last.variant, propVal->getVariant()) && sameBits(last.low, minimum)
+        && sameBits(last.high, maximum);
+}
+
+void tsRangableEditBox::rememberUpdate()
+{
+    lastUpdate.known = propVal != nullptr;
+    lastUpdate.value = propVal;
+    lastUpdate.variant = propVal ? propVal->getVariant() : gcVariant();
+    lastUpdate.low = minimum;
+    lastUpdate.high = maximum;
+    lastUpdate.disabled = disabled;
 }
 
 void tsRangableEditBox::enable(bool enabled)
@@ -405,6 +430,8 @@ void tsRangableEditBox::enable(bool enabled)
 
 void tsRangableEditBox::changedSlot()
 {
+    // Text the last update did not set: the next one looks at it.
+    lastUpdate.known = false;
     if (!propVal || !view)
         return;
     const QByteArray before = storedText();
@@ -468,6 +495,7 @@ void tsRangableEditBox::undoRefusedEdit()
             view->notifyValueChange(propVal, this);
     }
     holding = false;
+    lastUpdate.known = false;
     const QString shown = valueText();
     const QSignalBlocker blocker(this);
     if (!shown.isNull())

@@ -30,7 +30,11 @@ public:
     // value (for a component box: than the component) is ignored.
     void setRange(const gcVariant& low, const gcVariant& high);
     // -1 edits the whole value; 0, 1, 2 the x, y or z of a vector value.
-    void setComponent(int index) { component = index; }
+    void setComponent(int index)
+    {
+        component = index;
+        lastUpdate.known = false;
+    }
 
     using QLineEdit::update;
     void update(tsCustomView* view, tsProperty* property) override;
@@ -109,4 +113,19 @@ private:
     // The value's text as the box last wrote or showed it: any other is a
     // change made elsewhere.
     QByteArray known;
+    // What the last update showed, and from what: the host refreshes every
+    // view on every change anywhere, and a box whose value, range and text
+    // stayed has nothing to do.
+    struct Shown
+    {
+        bool known = false;
+        const tsPropVal* value = nullptr;
+        gcVariant variant;
+        gcVariant low;
+        gcVariant high;
+        bool disabled = false;
+    };
+    bool showsAsLastUpdate() const;
+    void rememberUpdate();
+    Shown lastUpdate;
 };
