@@ -202,6 +202,34 @@ Operation panelRefresh(const char* className)
     return { [p] { p->update(nullptr, nullptr); }, panel };
 }
 
+// The same refreshes after the object changed (its revision moved on, as
+// any write moves it): the panel's widgets then read their values again,
+// where the refresh above finds them as they were. The inspector compares
+// texts either way.
+Operation inspectorRefreshChanged(const char* className)
+{
+    std::shared_ptr<GenericInspector> inspector(session().inspect(className));
+    GenericInspector* i = inspector.get();
+    tsObject* o = session().object(className);
+    return { [i, o] {
+                o->touch();
+                i->refresh();
+            },
+             inspector };
+}
+
+Operation panelRefreshChanged(const char* className)
+{
+    std::shared_ptr<tsCustomView> panel(session().open(className));
+    tsCustomView* p = panel.get();
+    tsObject* o = session().object(className);
+    return { [p, o] {
+                o->touch();
+                p->update(nullptr, nullptr);
+            },
+             panel };
+}
+
 void batch(benchmark::State& state, MakeOperation make, const char* className)
 {
     const Operation operation = make(className);
@@ -258,6 +286,17 @@ void lineStripRefresh(benchmark::State& state)
     std::unique_ptr<tsCustomView> panel(session(int(state.range(0))).open("Overlay2DLineStrip"));
     for (auto _ : state)
         panel->update(nullptr, nullptr);
+}
+
+void lineStripRefreshChanged(benchmark::State& state)
+{
+    Session& s = session(int(state.range(0)));
+    std::unique_ptr<tsCustomView> panel(s.open("Overlay2DLineStrip"));
+    tsObject* o = s.object("Overlay2DLineStrip");
+    for (auto _ : state) {
+        o->touch();
+        panel->update(nullptr, nullptr);
+    }
 }
 
 // Text to objects; the scene that takes them is made, and the one before
@@ -454,6 +493,13 @@ void printSummary(const SummaryReporter& r, const char* heapPath, const char* su
                r.counter(name("alt/refresh_inspector_panel", c), "ratio"), ratio(panel, r.us(name("open/form", c))),
                r.counter(name("alt/openform_refreshpanel", c), "ratio"));
     }
+    s.line("Refresh after the object changed, every widget reading its value again (µs)");
+    s.line("                     inspector    panel   panel/inspector");
+    for (const char* c : classNames) {
+        const double inspector = r.us(name("refresh/changed/inspector", c));
+        const double panel = r.us(name("refresh/changed/panel", c));
+        s.line("  %-20s %7.2f  %7.2f     %5.2f", c, inspector, panel, ratio(panel, inspector));
+    }
     s.line("Keystroke in the image panel's X origin box: %.2f µs", r.us("keystroke/Overlay2DImage"));
 
     const std::string stripOpen10 = "linestrip/open/" + std::to_string(shortStrip);
@@ -465,6 +511,10 @@ void printSummary(const SummaryReporter& r, const char* heapPath, const char* su
     s.line("  open               %9.1f  %13.1f  %6.2f", r.us(stripOpen10), r.us(stripOpenLong), ratio(r.ns(stripOpenLong), r.ns(stripOpen10)));
     s.line("  refresh            %9.2f  %13.2f  %6.2f", r.us(stripRefresh10), r.us(stripRefreshLong),
            ratio(r.ns(stripRefreshLong), r.ns(stripRefresh10)));
+    const std::string stripChanged10 = "linestrip/changed/" + std::to_string(shortStrip);
+    const std::string stripChangedLong = "linestrip/changed/" + std::to_string(longStrip);
+    s.line("  after a change     %9.2f  %13.2f  %6.2f", r.us(stripChanged10), r.us(stripChangedLong),
+           ratio(r.ns(stripChangedLong), r.ns(stripChanged10)));
 
     s.blank();
     s.line("Scene (ms)    objects       load       save   load ratio  save ratio  repetitions (load, save)");
@@ -519,6 +569,11 @@ void printSummary(const SummaryReporter& r, const char* heapPath, const char* su
              stripOpen > 0 && stripOpen <= 1.3);
     s.target(format("line strip refresh, %d / %d points", longStrip, shortStrip), format("%.2f", stripRefresh), "<= 1.3",
              stripRefresh > 0 && stripRefresh <= 1.3);
+    // A refresh that finds the object unchanged reads no point at all; the
+    // one after a change is where a walk over the points would show.
+    const double stripChanged = ratio(r.ns(stripChangedLong), r.ns(stripChanged10));
+    s.target(format("line strip refresh after a change, %d / %d points", longStrip, shortStrip), format("%.2f", stripChanged),
+             "<= 1.3", stripChanged > 0 && stripChanged <= 1.3);
     // A block leaked in even one cycle of sixteen (16 bytes at the least)
     // would add a byte per cycle; less than that is a cache settling, not growth.
     for (const char* c : classNames) {
@@ -626,6 +681,8 @@ void registerBenchmarks(int argc, char** argv)
         benchmark::RegisterBenchmark(name("open/panel", c).c_str(), batch, panelOpen, c);
         benchmark::RegisterBenchmark(name("refresh/inspector", c).c_str(), batch, inspectorRefresh, c);
         benchmark::RegisterBenchmark(name("refresh/panel", c).c_str(), batch, panelRefresh, c);
+        benchmark::RegisterBenchmark(name("refresh/changed/inspector", c).c_str(), batch, inspectorRefreshChanged, c);
+        benchmark::RegisterBenchmark(name("refresh/changed/panel", c).c_str(), batch, panelRefreshChanged, c);
         benchmark::RegisterBenchmark(name("alt/open_form_panel", c).c_str(), alternating, formOpen, panelOpen, c);
         benchmark::RegisterBenchmark(name("alt/open_inspector_panel", c).c_str(), alternating, inspectorOpen, panelOpen, c);
         benchmark::RegisterBenchmark(name("alt/refresh_inspector_panel", c).c_str(), alternating, inspectorRefresh, panelRefresh, c);
@@ -634,6 +691,7 @@ void registerBenchmarks(int argc, char** argv)
     benchmark::RegisterBenchmark("keystroke/Overlay2DImage", originKeystroke);
     benchmark::RegisterBenchmark("linestrip/open", lineStripOpen)->Arg(shortStrip)->Arg(longStrip);
     benchmark::RegisterBenchmark("linestrip/refresh", lineStripRefresh)->Arg(shortStrip)->Arg(longStrip);
+    benchmark::RegisterBenchmark("linestrip/changed", lineStripRefreshChanged)->Arg(shortStrip)->Arg(longStrip);
     const std::string filter = flagValue(argc, argv, "--benchmark_filter");
     const std::string asked = flagValue(argc, argv, "--benchmark_repetitions");
     for (int n : sceneSizes) {
