@@ -91,9 +91,12 @@ struct Session
 // random interleaving runs each benchmark's set-up once per repetition.
 struct Fixtures
 {
-    Session& session(int vertices = 4)
+    // changing: for benchmarks that change the objects, so that the others
+    // never find an object changed since the editor last copied its values
+    // (the first open after a change copies them again: all 100,000 points).
+    Session& session(int vertices = 4, bool changing = false)
     {
-        std::unique_ptr<Session>& s = sessions[vertices];
+        std::unique_ptr<Session>& s = (changing ? changingSessions : sessions)[vertices];
         if (!s)
             s = std::make_unique<Session>(vertices);
         return *s;
@@ -121,6 +124,7 @@ struct Fixtures
     }
 
     std::map<int, std::unique_ptr<Session>> sessions;
+    std::map<int, std::unique_ptr<Session>> changingSessions;
     std::map<int, QByteArray> sceneTexts;
     std::map<int, std::unique_ptr<tsScene>> scenes;
     std::map<int, double> firstLoadSeconds;
@@ -128,9 +132,9 @@ struct Fixtures
 
 Fixtures* fixtures = nullptr;
 
-Session& session(int vertices = 4)
+Session& session(int vertices = 4, bool changing = false)
 {
-    return fixtures->session(vertices);
+    return fixtures->session(vertices, changing);
 }
 
 // The class of the form that a panel embeds, made on its own as a bare form.
@@ -208,9 +212,9 @@ Operation panelRefresh(const char* className)
 // texts either way.
 Operation inspectorRefreshChanged(const char* className)
 {
-    std::shared_ptr<GenericInspector> inspector(session().inspect(className));
+    std::shared_ptr<GenericInspector> inspector(session(4, true).inspect(className));
     GenericInspector* i = inspector.get();
-    tsObject* o = session().object(className);
+    tsObject* o = session(4, true).object(className);
     return { [i, o] {
                 o->touch();
                 i->refresh();
@@ -220,9 +224,9 @@ Operation inspectorRefreshChanged(const char* className)
 
 Operation panelRefreshChanged(const char* className)
 {
-    std::shared_ptr<tsCustomView> panel(session().open(className));
+    std::shared_ptr<tsCustomView> panel(session(4, true).open(className));
     tsCustomView* p = panel.get();
-    tsObject* o = session().object(className);
+    tsObject* o = session(4, true).object(className);
     return { [p, o] {
                 o->touch();
                 p->update(nullptr, nullptr);
@@ -262,7 +266,7 @@ void alternating(benchmark::State& state, MakeOperation yardstick, MakeOperation
 
 void originKeystroke(benchmark::State& state)
 {
-    std::unique_ptr<tsCustomView> panel(session().open("Overlay2DImage"));
+    std::unique_ptr<tsCustomView> panel(session(4, true).open("Overlay2DImage"));
     auto* x = panel->findChild<QLineEdit*>(QStringLiteral("XOffsetEdit"));
     const QString texts[] = { QStringLiteral("0.5"), QStringLiteral("0.25") };
     int i = 0;
@@ -290,7 +294,7 @@ void lineStripRefresh(benchmark::State& state)
 
 void lineStripRefreshChanged(benchmark::State& state)
 {
-    Session& s = session(int(state.range(0)));
+    Session& s = session(int(state.range(0)), true);
     std::unique_ptr<tsCustomView> panel(s.open("Overlay2DLineStrip"));
     tsObject* o = s.object("Overlay2DLineStrip");
     for (auto _ : state) {
