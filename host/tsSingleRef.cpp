@@ -88,15 +88,8 @@ tsSingleRef::tsSingleRef(QWidget* parent, const char* name)
         setObjectName(QString::fromLatin1(name));
     tipWidget = this;
     setFocusPolicy(Qt::StrongFocus);
-    // The model first: the size policy below makes the popup's list, which
-    // then starts on this model instead of being moved over to it.
     setModel(entries);
-    // Sized without measuring every entry, and a list of equal rows: both
-    // keep a box of many thousand objects quick to lay out and to open.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(12);
-    if (auto* list = qobject_cast<QListView*>(QComboBox::view()))
-        list->setUniformItemSizes(true);
     connect(this, &QComboBox::activated, this, &tsSingleRef::pick);
 }
 
@@ -131,6 +124,37 @@ void tsSingleRef::update(tsCustomView* v, tsProperty* property)
     const int wanted = rowFound.row;
     if (wanted != currentIndex())
         setCurrentIndex(wanted);
+}
+
+// Sized by its minimum contents length, never by measuring every entry: a
+// scene may hold many thousand objects. Qt's policy for that makes the
+// popup's list at once, so it is set when a size is first asked for (by a
+// layout), not for a panel that places the box itself and may never open it.
+void tsSingleRef::sizeByContentsLength()
+{
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
+QSize tsSingleRef::sizeHint() const
+{
+    const_cast<tsSingleRef*>(this)->sizeByContentsLength();
+    return QComboBox::sizeHint();
+}
+
+QSize tsSingleRef::minimumSizeHint() const
+{
+    const_cast<tsSingleRef*>(this)->sizeByContentsLength();
+    return QComboBox::minimumSizeHint();
+}
+
+void tsSingleRef::showPopup()
+{
+    // Rows of equal height keep a list of many thousand objects quick to lay
+    // out; the list exists from the first time it is asked for.
+    sizeByContentsLength();
+    if (auto* list = qobject_cast<QListView*>(QComboBox::view()))
+        list->setUniformItemSizes(true);
+    QComboBox::showPopup();
 }
 
 void tsSingleRef::pick(int index)

@@ -24,6 +24,10 @@ public:
     using QComboBox::update;
     void update(tsCustomView* view, tsProperty* property) override;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void showPopup() override;
+
 signals:
     void comboBoxActivated();
 
@@ -32,6 +36,7 @@ protected:
 
 private:
     void pick(int index);
+    void sizeByContentsLength();
 
     guString childClass;
     tsSingleRefModel* entries;

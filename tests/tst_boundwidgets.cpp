@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
@@ -79,6 +80,7 @@ private slots:
     void spinBoxTakesAnyTextButWritesOnlyInRange();
     void editBoxEditsOneComponent();
     void singleRefOffersNoneAndRebuildsOnlyOnChange();
+    void singleRefIsSizedWithoutItsEntries();
     void resetToDefaultFromContextMenu_data();
     void resetToDefaultFromContextMenu();
     void outOfRangeValuesAreListed();
@@ -588,6 +590,29 @@ void tst_boundwidgets::singleRefOffersNoneAndRebuildsOnlyOnChange()
     QCOMPARE(ref->currentText(), QStringLiteral("Ball"));
     emit ref->activated(0);
     QCOMPARE(f.text("setTrackingTarget"), QByteArray(""));
+}
+
+// A scene may hold many thousand objects: the selector's size does not come
+// from measuring them, and its list lays them out as rows of one height.
+void tst_boundwidgets::singleRefIsSizedWithoutItsEntries()
+{
+    tstSceneFixture f("Overlay2DText");
+    tstView view(f);
+    auto* ref = view.bind(new tsSingleRef(view.form, "Ref"));
+    ref->setToShowChild("Transform", "krOverlay2DText", "setTrackingTarget", nullptr);
+    view.update(f.object, nullptr);
+    const QSize size = ref->sizeHint();
+    QVERIFY(f.scene.createObject("Transform", QByteArray(200, 'W').constData()));
+    view.update(nullptr, nullptr);
+    QCOMPARE(ref->count(), 4);
+    QCOMPARE(ref->sizeHint(), size);
+    QCOMPARE(ref->minimumSizeHint(), size);
+    view.show();
+    ref->showPopup();
+    auto* list = qobject_cast<QListView*>(ref->QComboBox::view());
+    QVERIFY(list);
+    QVERIFY(list->uniformItemSizes());
+    ref->hidePopup();
 }
 
 void tst_boundwidgets::resetToDefaultFromContextMenu_data()
