@@ -263,15 +263,16 @@ void tsCustomWidget::showFitColor(QWidget* widget, bool fits)
     }
 }
 
-bool tsCustomWidget::sameAsLastUpdate(tsCustomView* v)
+bool tsCustomWidget::sameAsLastUpdate(tsCustomView* v, Reads reads)
 {
     const tsObject* o = v ? v->getObject() : nullptr;
+    const bool values = reads == Reads::Values;
     Inputs now;
     now.known = true;
     now.view = v;
     now.object = o;
-    now.revision = o ? o->getRevision() : 0;
-    now.roster = o && o->getScene() ? o->getScene()->getRosterStamp() : 0;
+    now.revision = o && values ? o->getRevision() : 0;
+    now.roster = o && values && o->getScene() ? o->getScene()->getRosterStamp() : 0;
     now.tag = tagChanges;
     now.hidden = hidden;
     now.disabled = disabled;

@@ -102,7 +102,10 @@ protected:
     // the last one (the same view and object at the same revision, the same
     // objects in its scene, the same tag and host settings), so that the
     // update can end at once. Otherwise remembers all of it for the next one.
-    bool sameAsLastUpdate(tsCustomView* view);
+    // A widget that shows nothing of the values (a caption, enabled with its
+    // call) reads only the object's class: values and scene do not count.
+    enum class Reads { Values, ClassOnly };
+    bool sameAsLastUpdate(tsCustomView* view, Reads reads = Reads::Values);
     // For what the user did to the widget that the object has not taken (text
     // typed, a tick refused): the next update puts back what the object holds.
     void forgetLastUpdate() { lastUpdate.known = false; }

@@ -27,7 +27,10 @@ tsEditBox::tsEditBox(QLineEdit* lineEdit, const char* cls, const char* call, con
     connect(this, &QLineEdit::textEdited, this, &tsEditBox::check);
     // Text that does not come from the value, typed or set: the next update
     // puts the value's back.
-    connect(this, &QLineEdit::textChanged, this, [this] { forgetLastUpdate(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        forgetLastUpdate();
+        lastValue.known = false;
+    });
     connect(this, &QLineEdit::editingFinished, this, &tsEditBox::commit);
 }
 
@@ -73,6 +76,10 @@ tsValueRange::Fit tsEditBox::fitOf(const QByteArray& text) const
 void tsEditBox::showValue()
 {
     // A refresh mostly finds the text it showed last time.
+    const QByteArray whole = valueText();
+    if (lastValue.known && lastValue.value == propVal && lastValue.whole == whole
+        && lastValue.whole.isNull() == whole.isNull())
+        return;
     const QByteArray bytes = shownText();
     if (bytes != lastBytes || bytes.isNull() != lastBytes.isNull()) {
         lastBytes = bytes;
@@ -89,6 +96,7 @@ void tsEditBox::showValue()
     // A value out of its range (from a file) is shown as it is, marked.
     const tsValueRange range(propVal->getSchema());
     showFit(range, component < 0 ? range.check(propVal->getVariant()) : tsValueRange::Fits);
+    lastValue = { true, propVal, whole };
 }
 
 QByteArray tsEditBox::shownText() const

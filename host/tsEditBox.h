@@ -41,4 +41,13 @@ private:
     // The last shown value text, and as the box shows it.
     QByteArray lastBytes;
     QString lastShown;
+    // The value and its whole text as the box last showed them, while no
+    // other text has been set since: showing them again changes nothing.
+    struct Shown
+    {
+        bool known = false;
+        const tsPropVal* value = nullptr;
+        QByteArray whole;
+    };
+    Shown lastValue;
 };

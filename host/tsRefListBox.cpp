@@ -6,6 +6,7 @@
 #include "tsObject.h"
 #include "tsPropVal.h"
 #include "tsProperty.h"
+#include "tsPropValSchema.h"
 
 #include <cstring>
 
@@ -86,10 +87,11 @@ QList<QByteArray> tsRefListBox::namedRefs() const
     const int entries = o ? o->getNumEntries(apiCall) : 0;
     refs.reserve(entries);
     for (int i = 0; i < entries; ++i) {
+        // The value's own text where it has one, not a copy of it.
         const tsPropVal* value = o->getEntry(apiCall, i)->getPropVal(0);
-        guString text;
-        if (value && value->getValue(text))
-            refs.append(QByteArray(text.c_pstr()));
+        const QByteArray text = value ? value->getSchema()->format(value->getVariant()) : QByteArray();
+        if (!text.isNull())
+            refs.append(text);
     }
     return refs;
 }
