@@ -50,9 +50,11 @@ public:
     bool removeProperty(tsProperty* property);
 
     // Changes whenever a property is added or removed or a value or mark of
-    // one is written (tsPropVal::setValue, setVariant), and is never given to
-    // two objects: a copy of the values taken at one revision still
-    // holds while the revision stays, whatever the number of properties.
+    // one is written (tsPropVal::setValue, setVariant), or a view is told of
+    // a change (tsCustomView::notifyValueChange, notifyObjectChange: a value
+    // written in place), and is never given to two objects: a copy of the
+    // values taken at one revision still holds while the revision stays,
+    // whatever the number of properties.
     quint64 getRevision() const { return revision; }
     void touch();
     // Changes whenever an entry is added or removed, and no two objects ever

@@ -16,7 +16,8 @@ public:
     const tsPropValSchema* getSchema() const { return schema; }
     tsProperty* getProperty() const { return property; }
     // For reading in place; writes go through setVariant or setValue, which
-    // tell the object of the change (tsObject::getRevision).
+    // tell the object of the change (tsObject::getRevision). A widget that
+    // writes in place tells its view, which tells the object.
     gcVariant& getVariant() { return variant; }
     const gcVariant& getVariant() const { return variant; }
 
