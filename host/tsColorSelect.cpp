@@ -51,6 +51,14 @@ void tsColorSelect::choose()
         setColor(picked);
 }
 
+void tsColorSelect::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    // The swatch's frame takes the text colour of the palette.
+    if (event->type() == QEvent::PaletteChange)
+        showColor();
+}
+
 void tsColorSelect::showColor()
 {
     const QColor c = color();

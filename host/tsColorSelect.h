@@ -22,6 +22,9 @@ public:
     // Writes a colour as the user's edit would.
     bool setColor(const QColor& color);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void choose();
     void showColor();

@@ -64,9 +64,15 @@ void tsCustomView::notifyValueChange(tsPropVal* value, tsCustomWidget* writer)
     tsProperty* property = value ? value->getProperty() : nullptr;
     if (!property)
         return;
+    // By the values' addresses: a widget not refreshed since (hidden, say)
+    // may still hold a value that is gone, and must not be read through.
     for (int i = 0; i < widgetList.count(); ++i) {
         tsCustomWidget* w = widgetList.at(i);
-        if (w != writer && w->getPropVal() && w->getPropVal()->getProperty() == property)
+        const tsPropVal* bound = w->getPropVal();
+        bool onProperty = false;
+        for (int v = 0; bound && !onProperty && v < property->getNumPropVals(); ++v)
+            onProperty = property->getPropVal(v) == bound;
+        if (w != writer && onProperty)
             w->update(this, property);
     }
 }

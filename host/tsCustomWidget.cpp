@@ -60,8 +60,9 @@ void tsCustomWidget::update(tsCustomView* v, tsProperty*)
     }
     // Refreshes come often and mostly find what they found before: the
     // value is looked up again only for another object, another tag, or
-    // entries added or removed since. A keyed entry is looked up every time,
-    // as its key is a value that may be edited in place.
+    // entries added or removed since. A keyed entry is looked up every time
+    // this runs, as its key is a value that may be edited in place (an
+    // update that ends at once has seen no such edit).
     const bool same = key.isNull() && found.object == o && found.stamp == o->getEntriesStamp()
         && found.call.compare(apiCall) && found.arg.compare(apiArg);
     if (same)
@@ -133,7 +134,11 @@ void tsCustomWidget::setWidgetEnabled(QWidget* w, bool enabled)
 bool tsCustomWidget::applyHidden()
 {
     if (hidden) {
+        // Unbound: the view must not reach a value through it that may since
+        // have been removed.
         widget->hide();
+        propVal = nullptr;
+        found.object = nullptr;
         forgetLastUpdate();
         return false;
     }
@@ -271,7 +276,9 @@ bool tsCustomWidget::sameAsLastUpdate(tsCustomView* v, Reads reads)
     now.known = true;
     now.view = v;
     now.object = o;
-    now.revision = o && values ? o->getRevision() : 0;
+    // A caption still holds the first entry of its call, which the view
+    // reads: entries added or removed count for it.
+    now.revision = !o ? 0 : values ? o->getRevision() : o->getEntriesStamp();
     now.roster = o && values && o->getScene() ? o->getScene()->getRosterStamp() : 0;
     now.tag = tagChanges;
     now.hidden = hidden;

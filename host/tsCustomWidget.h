@@ -100,10 +100,12 @@ protected:
     // Refreshes come on every change anywhere and mostly find the widget's
     // object as it was: true when nothing an update reads has changed since
     // the last one (the same view and object at the same revision, the same
-    // objects in its scene, the same tag and host settings), so that the
-    // update can end at once. Otherwise remembers all of it for the next one.
+    // objects in its scene, the same tag as setApiProperties gave it, the
+    // same host settings), so that the update can end at once. Otherwise
+    // remembers all of it for the next one.
     // A widget that shows nothing of the values (a caption, enabled with its
-    // call) reads only the object's class: values and scene do not count.
+    // call) reads only the object's class and which entries it has: values
+    // and scene do not count.
     enum class Reads { Values, ClassOnly };
     bool sameAsLastUpdate(tsCustomView* view, Reads reads = Reads::Values);
     // For what the user did to the widget that the object has not taken (text

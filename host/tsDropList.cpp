@@ -17,13 +17,14 @@ tsDropList::tsDropList(QComboBox* comboBox, const char* cls, const char* call, c
 
 int tsDropList::addEntry(const char* text, const char* value)
 {
+    forgetLastUpdate();
     addItem(QString::fromUtf8(text), QString::fromUtf8(value));
     return count() - 1;
 }
 
 void tsDropList::update(tsCustomView* v, tsProperty* property)
 {
-    // Entries may be added after an update, outside the object.
+    // Entries added after an update, through addEntry or Qt's own calls.
     if (count() != found.among)
         forgetLastUpdate();
     if (!beginUpdate(v, property))

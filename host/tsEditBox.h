@@ -18,7 +18,12 @@ public:
     tsEditBox(QLineEdit* lineEdit, const char* apiClass, const char* apiCall, const char* apiArg, const char* key);
 
     // -1 edits the whole value; 0, 1, 2 the x, y or z of a vector value.
-    void setComponent(int index) { component = index; }
+    void setComponent(int index)
+    {
+        component = index;
+        forgetLastUpdate();
+        lastValue.known = false;
+    }
     int getComponent() const { return component; }
 
     // Takes text as a finished edit of the user: written when it fits.

@@ -82,12 +82,6 @@ tsScene::tsScene()
 {
 }
 
-void tsScene::setFilePath(const QString& path)
-{
-    filePath = path;
-    rosterStamp = tsObject::newStamp();
-}
-
 tsScene::~tsScene() = default;
 
 bool tsScene::loadFile(const QString& path, QString* error)
@@ -101,7 +95,7 @@ bool tsScene::loadFile(const QString& path, QString* error)
     }
     if (!loadJson(json, error, path))
         return false;
-    setFilePath(path);
+    filePath = path;
     return true;
 }
 

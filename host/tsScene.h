@@ -45,12 +45,12 @@ public:
     // The file the scene was loaded from or last saved as (empty for a new
     // scene): relative file names in its values are relative to its folder.
     const QString& getFilePath() const { return filePath; }
-    void setFilePath(const QString& path);
+    void setFilePath(const QString& path) { filePath = path; }
 
-    // Changes whenever an object is added, removed or renamed, another file
-    // is loaded or the file path changes: what a widget shows of the scene
-    // beyond its own object's values (the objects a selector offers, file
-    // names relative to the scene's folder) holds while it stays.
+    // Changes whenever an object is added, removed or renamed or another
+    // file is loaded: what a widget shows of the scene beyond its own
+    // object's values (the objects a selector or list offers) holds while it
+    // stays.
     quint64 getRosterStamp() const { return rosterStamp; }
 
     tsObject* findObject(const char* name) const;

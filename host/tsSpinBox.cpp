@@ -110,7 +110,8 @@ void tsSpinBox::typed(int value)
 
 void tsSpinBox::check(const QString& text)
 {
-    // Typed, not the value's: the next update puts the value's back.
+    // Typed, or set in showing a value: the next update looks again, and
+    // puts the value's text back over typing.
     forgetLastUpdate();
     if (!propVal)
         return;

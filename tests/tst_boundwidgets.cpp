@@ -86,6 +86,7 @@ private slots:
     void outOfRangeValuesAreListed();
     void refreshReadsAgainWhatChanged_data();
     void refreshReadsAgainWhatChanged();
+    void captionFollowsTheEntriesOfItsCall();
 };
 
 void tst_boundwidgets::checkBoxShowsWritesNotifies()
@@ -750,6 +751,39 @@ void tst_boundwidgets::refreshReadsAgainWhatChanged()
     QCOMPARE(channels->count(), change == "added" ? 3 : 2);
     QCOMPARE(slider->minimum(), change == "bounds" ? -50 : -100);
     QCOMPARE(slider->value(), 10);
+}
+
+// A caption is bound to the first entry of its call, which the view reads
+// on every write: once that entry is gone the caption must let it go.
+void tst_boundwidgets::captionFollowsTheEntriesOfItsCall()
+{
+    tstSceneFixture f("Overlay2DImage", R"(["addChannel", "Channel::Main"], ["addChannel", "Channel::Replay"], ["setDisplayTime", "8"])");
+    tstView view(f);
+    auto* caption = view.bind(new tsLabel(new QLabel(view.form), "Overlay2DImage", "addChannel", nullptr));
+    auto* hidden = view.bind(new tsEditBox(new QLineEdit(view.form), "Overlay2DImage", "addChannel", nullptr, nullptr));
+    auto* edit = view.bind(new tsEditBox(new QLineEdit(view.form), "Overlay2DImage", "setDisplayTime", nullptr, nullptr));
+    view.update(f.object, nullptr);
+    view.update(nullptr, nullptr);
+    QVERIFY(caption->isEnabled());
+    QCOMPARE(caption->getPropVal(), f.value("addChannel"));
+    QCOMPARE(hidden->text(), QStringLiteral("Channel::Main"));
+    hidden->setHostHidden(true);
+    view.update(nullptr, nullptr);
+
+    QVERIFY(f.object->removeProperty(f.object->findProperty("addChannel")));
+    view.notifyObjectChange(f.object, nullptr);
+    QCOMPARE(caption->getPropVal(), f.value("addChannel"));
+    QCOMPARE(f.text("addChannel"), QByteArray("Channel::Replay"));
+    QVERIFY(!hidden->getPropVal());
+    // A write reaches the view, which looks at every widget's value.
+    edit->setText(QStringLiteral("3"));
+    emit edit->editingFinished();
+    QCOMPARE(f.text("setDisplayTime"), QByteArray("3"));
+
+    QVERIFY(f.object->removeProperty(f.object->findProperty("addChannel")));
+    view.notifyObjectChange(f.object, nullptr);
+    QVERIFY(!caption->getPropVal());
+    QVERIFY(caption->isEnabled()); // the class has the call, the object none of it
 }
 
 QTEST_MAIN(tst_boundwidgets)

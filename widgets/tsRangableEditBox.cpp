@@ -359,7 +359,7 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
 {
     if (hidden) {
         hide();
-        lastUpdate.known = false;
+        lastShown.known = false;
         return;
     }
     // Shown: a box that shows with its form is left to do so (showing it
@@ -404,7 +404,7 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
 // last update left: the box shows what it would show again.
 bool tsRangableEditBox::showsAsLastUpdate() const
 {
-    const Shown& last = lastUpdate;
+    const Shown& last = lastShown;
     return last.known && propVal && last.value == propVal && last.disabled == disabled
         && sameBits(last.variant, propVal->getVariant()) && sameBits(last.low, minimum)
         && sameBits(last.high, maximum);
@@ -412,12 +412,12 @@ bool tsRangableEditBox::showsAsLastUpdate() const
 
 void tsRangableEditBox::rememberUpdate()
 {
-    lastUpdate.known = propVal != nullptr;
-    lastUpdate.value = propVal;
-    lastUpdate.variant = propVal ? propVal->getVariant() : gcVariant();
-    lastUpdate.low = minimum;
-    lastUpdate.high = maximum;
-    lastUpdate.disabled = disabled;
+    lastShown.known = propVal != nullptr;
+    lastShown.value = propVal;
+    lastShown.variant = propVal ? propVal->getVariant() : gcVariant();
+    lastShown.low = minimum;
+    lastShown.high = maximum;
+    lastShown.disabled = disabled;
 }
 
 void tsRangableEditBox::enable(bool enabled)
@@ -431,7 +431,7 @@ void tsRangableEditBox::enable(bool enabled)
 void tsRangableEditBox::changedSlot()
 {
     // Text the last update did not set: the next one looks at it.
-    lastUpdate.known = false;
+    lastShown.known = false;
     if (!propVal || !view)
         return;
     const QByteArray before = storedText();
@@ -495,7 +495,7 @@ void tsRangableEditBox::undoRefusedEdit()
             view->notifyValueChange(propVal, this);
     }
     holding = false;
-    lastUpdate.known = false;
+    lastShown.known = false;
     const QString shown = valueText();
     const QSignalBlocker blocker(this);
     if (!shown.isNull())

@@ -33,7 +33,7 @@ public:
     void setComponent(int index)
     {
         component = index;
-        lastUpdate.known = false;
+        lastShown.known = false;
     }
 
     using QLineEdit::update;
@@ -127,5 +127,5 @@ private:
     };
     bool showsAsLastUpdate() const;
     void rememberUpdate();
-    Shown lastUpdate;
+    Shown lastShown;
 };
