@@ -256,6 +256,16 @@ void tsCustomWidget::showFit(const tsValueRange& range, tsValueRange::Fit fit)
         useErrorTip();
 }
 
+void tsCustomWidget::retranslateFit()
+{
+    if (!fitSchema)
+        return;
+    const tsValueRange range(fitSchema);
+    const auto fit = tsValueRange::Fit(fitShown);
+    fitSchema = nullptr; // shown again, not taken as shown already
+    showFit(range, fit);
+}
+
 void tsCustomWidget::showFitColor(QWidget* widget, bool fits)
 {
     const QWidget* parent = widget->parentWidget();

@@ -91,6 +91,8 @@ protected:
     // Shows whether the widget's text may be stored: red text and the error
     // tooltip when it does not fit, else the normal text colour and tooltip.
     void showFit(const tsValueRange& range, tsValueRange::Fit fit);
+    // The tooltips of what showFit last showed, in the language now loaded.
+    void retranslateFit();
     // The text colour part of it, for any line of text: red where it does not
     // fit, else the colour of the widget's surroundings.
     static void showFitColor(QWidget* widget, bool fits);

@@ -3,6 +3,8 @@
 
 #include "tsPropVal.h"
 
+#include <QEvent>
+
 namespace {
 
 // The three components of a vector value's text; zeros for a vector never entered.
@@ -65,6 +67,13 @@ void tsEditBox::commit()
 {
     if (propVal && text().toUtf8() != shownText())
         edit(text());
+}
+
+void tsEditBox::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateFit();
 }
 
 tsValueRange::Fit tsEditBox::fitOf(const QByteArray& text) const

@@ -32,6 +32,9 @@ public:
     using QLineEdit::update;
     void update(tsCustomView* view, tsProperty* property) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void check();
     void commit();

@@ -6,6 +6,7 @@
 #include "tsPropValSchema.h"
 #include "tsWheelGuard.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 #include <climits>
@@ -124,6 +125,13 @@ void tsSpinBox::check(const QString& text)
 tsValueRange tsSpinBox::range() const
 {
     return tsValueRange(propVal->getSchema());
+}
+
+void tsSpinBox::changeEvent(QEvent* event)
+{
+    QSpinBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateFit();
 }
 
 void tsSpinBox::wheelEvent(QWheelEvent* event)

@@ -22,6 +22,7 @@ public:
     void stepBy(int steps) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     QValidator::State validate(QString& text, int& position) const override;
     StepEnabled stepEnabled() const override;
     void wheelEvent(QWheelEvent* event) override;

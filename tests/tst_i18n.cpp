@@ -255,6 +255,7 @@ void tst_i18n::liveSwitch()
     Opened o(className, calls);
     o.view->show();
     const QString englishTip = o.widget("XOffsetSlider")->toolTip();
+    const QString englishFadeTip = className == "Overlay2DImage" ? o.widget("FadeInTimeEdit")->toolTip() : QString();
     QCOMPARE(o.text("ChannelsLabel"), QStringLiteral("Channels"));
     {
         const Language german(QStringLiteral("de"));
@@ -268,12 +269,15 @@ void tst_i18n::liveSwitch()
             auto* images = o.widget<tsArray>("ImagesArray");
             QVERIFY(images);
             QCOMPARE(images->columnTitle(0), QStringLiteral("Bilddateien"));
+            QCOMPARE(o.widget("FadeInTimeEdit")->toolTip(), QStringLiteral("Standardwert: 0.  Gültiger Bereich: 0 oder mehr."));
         }
     }
     QCOMPARE(o.text("ChannelsLabel"), QStringLiteral("Channels"));
     QCOMPARE(o.text("XOffsetMinLabel"), minimum);
     QCOMPARE(o.widget("XOffsetSlider")->toolTip(), englishTip);
     QVERIFY(o.widget("XOffsetEdit")->toolTip().startsWith(QLatin1String("Default value: 0.")));
+    if (className == "Overlay2DImage")
+        QCOMPARE(o.widget("FadeInTimeEdit")->toolTip(), englishFadeTip);
 }
 
 // The Language menu switches the editor's own texts and the open panel at once.
