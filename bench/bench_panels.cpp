@@ -192,46 +192,54 @@ Operation panelOpen(const char* className)
              nullptr };
 }
 
-Operation inspectorRefresh(const char* className)
+Operation inspectorRefreshIn(Session& s, const char* className)
 {
-    std::shared_ptr<GenericInspector> inspector(session().inspect(className));
+    std::shared_ptr<GenericInspector> inspector(s.inspect(className));
     GenericInspector* i = inspector.get();
     return { [i] { i->refresh(); }, inspector };
 }
 
-Operation panelRefresh(const char* className)
+Operation panelRefreshIn(Session& s, const char* className)
 {
-    std::shared_ptr<tsCustomView> panel(session().open(className));
+    std::shared_ptr<tsCustomView> panel(s.open(className));
     tsCustomView* p = panel.get();
     return { [p] { p->update(nullptr, nullptr); }, panel };
 }
 
-// The same refreshes after the object changed (its revision moved on, as
-// any write moves it): the panel's widgets then read their values again,
-// where the refresh above finds them as they were. The inspector compares
-// texts either way.
+Operation inspectorRefresh(const char* className)
+{
+    return inspectorRefreshIn(session(), className);
+}
+
+Operation panelRefresh(const char* className)
+{
+    return panelRefreshIn(session(), className);
+}
+
+// The same refresh after the object changed (its revision moved on, as any
+// write moves it): the panel's widgets then read their values again, where
+// the refresh above finds them as they were. The inspector compares texts
+// either way.
+Operation afterAChange(Operation (*refreshIn)(Session&, const char*), const char* className)
+{
+    Session& s = session(4, true);
+    const Operation refresh = refreshIn(s, className);
+    tsObject* o = s.object(className);
+    return { [run = refresh.run, o] {
+                o->touch();
+                run();
+            },
+             refresh.held };
+}
+
 Operation inspectorRefreshChanged(const char* className)
 {
-    std::shared_ptr<GenericInspector> inspector(session(4, true).inspect(className));
-    GenericInspector* i = inspector.get();
-    tsObject* o = session(4, true).object(className);
-    return { [i, o] {
-                o->touch();
-                i->refresh();
-            },
-             inspector };
+    return afterAChange(inspectorRefreshIn, className);
 }
 
 Operation panelRefreshChanged(const char* className)
 {
-    std::shared_ptr<tsCustomView> panel(session(4, true).open(className));
-    tsCustomView* p = panel.get();
-    tsObject* o = session(4, true).object(className);
-    return { [p, o] {
-                o->touch();
-                p->update(nullptr, nullptr);
-            },
-             panel };
+    return afterAChange(panelRefreshIn, className);
 }
 
 void batch(benchmark::State& state, MakeOperation make, const char* className)

@@ -57,11 +57,11 @@ void tsCustomView::notifyValueChange(tsPropVal* value, tsCustomWidget* writer)
     // A widget may write a value in place, through getVariant(): the object
     // learns of it here, so that what was read at the old revision is read
     // again.
-    if (value && value->getProperty())
-        value->getProperty()->touch();
+    tsProperty* property = value ? value->getProperty() : nullptr;
+    if (property)
+        property->touch();
     if (editor)
         editor->notifyValueChange(value, writer);
-    tsProperty* property = value ? value->getProperty() : nullptr;
     if (!property)
         return;
     // By the values' addresses: a widget not refreshed since (hidden, say)

@@ -17,7 +17,6 @@ tsDropList::tsDropList(QComboBox* comboBox, const char* cls, const char* call, c
 
 int tsDropList::addEntry(const char* text, const char* value)
 {
-    forgetLastUpdate();
     addItem(QString::fromUtf8(text), QString::fromUtf8(value));
     return count() - 1;
 }

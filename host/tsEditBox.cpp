@@ -27,12 +27,7 @@ tsEditBox::tsEditBox(QLineEdit* lineEdit, const char* cls, const char* call, con
         setText(lineEdit->text());
     replacePlaceholder(this, lineEdit);
     connect(this, &QLineEdit::textEdited, this, &tsEditBox::check);
-    // Text that does not come from the value, typed or set: the next update
-    // puts the value's back.
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        forgetLastUpdate();
-        lastValue.known = false;
-    });
+    connect(this, &QLineEdit::textChanged, this, &tsEditBox::forgetShownValue);
     connect(this, &QLineEdit::editingFinished, this, &tsEditBox::commit);
 }
 
@@ -89,12 +84,7 @@ void tsEditBox::showValue()
     if (lastValue.known && lastValue.value == propVal && lastValue.whole == whole
         && lastValue.whole.isNull() == whole.isNull())
         return;
-    const QByteArray bytes = shownText();
-    if (bytes != lastBytes || bytes.isNull() != lastBytes.isNull()) {
-        lastBytes = bytes;
-        lastShown = QString::fromUtf8(bytes);
-    }
-    const QString& shown = lastShown;
+    const QString shown = QString::fromUtf8(shownText());
     if (text() != shown) {
         const QSignalBlocker blocker(this);
         setText(shown);

@@ -21,8 +21,7 @@ public:
     void setComponent(int index)
     {
         component = index;
-        forgetLastUpdate();
-        lastValue.known = false;
+        forgetShownValue();
     }
     int getComponent() const { return component; }
 
@@ -45,10 +44,15 @@ private:
     // The whole value's text with the component replaced by typed.
     QByteArray withComponent(const QByteArray& typed) const;
 
+    // Text that does not come from the value, typed or set: the next update
+    // shows the value's.
+    void forgetShownValue()
+    {
+        forgetLastUpdate();
+        lastValue.known = false;
+    }
+
     int component = -1;
-    // The last shown value text, and as the box shows it.
-    QByteArray lastBytes;
-    QString lastShown;
     // The value and its whole text as the box last showed them, while no
     // other text has been set since: showing them again changes nothing.
     struct Shown

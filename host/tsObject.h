@@ -66,7 +66,6 @@ public:
     static quint64 newStamp();
 
 private:
-
     tsClassInfo* classInfo;
     tsScene* scene;
     // The entries of call i of the class are properties[blockStart[i]]

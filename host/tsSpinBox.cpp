@@ -100,7 +100,6 @@ QAbstractSpinBox::StepEnabled tsSpinBox::stepEnabled() const
 
 void tsSpinBox::typed(int value)
 {
-    forgetLastUpdate();
     if (!propVal)
         return;
     const bool inside = value >= low && value <= high;
