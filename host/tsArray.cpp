@@ -5,6 +5,7 @@
 #include "tsFileChooser.h"
 #include "tsObject.h"
 #include "tsProperty.h"
+#include "tsRefusedLook.h"
 #include "tsScene.h"
 #include "tsValueRange.h"
 
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -48,10 +50,15 @@ public:
                 return range.errorTip(tsValueRange::OutOfRange);
             return file ? tsFileChooser::toAbsolute(stored, array->sceneFile()) : QVariant();
         }
-        // A value from a file outside its range is shown as it is, marked.
+        // A value from a file outside its range is shown as it is, marked:
+        // red, and a warning sign that needs no colour vision to be seen.
         case Qt::ForegroundRole:
             if (tsValueRange(value->getSchema()).check(value->getVariant()) != tsValueRange::Fits)
-                return QColor(Qt::red);
+                return tsRefusedLook::textColor(array->tableView()->palette());
+            return {};
+        case Qt::DecorationRole:
+            if (tsValueRange(value->getSchema()).check(value->getVariant()) != tsValueRange::Fits)
+                return array->style()->standardIcon(QStyle::SP_MessageBoxWarning);
             return {};
         default: return {};
         }

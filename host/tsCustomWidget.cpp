@@ -6,12 +6,12 @@
 #include "tsNumberText.h"
 #include "tsObject.h"
 #include "tsProperty.h"
+#include "tsRefusedLook.h"
 #include "tsScene.h"
 #include "tsToolBasedEditor.h"
 
 #include "tsResetMenu.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 #include <cstring>
@@ -268,14 +268,7 @@ void tsCustomWidget::retranslateFit()
 
 void tsCustomWidget::showFitColor(QWidget* widget, bool fits)
 {
-    const QWidget* parent = widget->parentWidget();
-    const QColor normal = parent ? parent->palette().color(QPalette::Text) : QGuiApplication::palette().color(QPalette::Text);
-    const QColor wanted = fits ? normal : QColor(Qt::red);
-    if (widget->palette().color(QPalette::Text) != wanted) {
-        QPalette p = widget->palette();
-        p.setColor(QPalette::Text, wanted);
-        widget->setPalette(p);
-    }
+    tsRefusedLook::show(widget, !fits);
 }
 
 bool tsCustomWidget::sameAsLastUpdate(tsCustomView* v, Reads reads)

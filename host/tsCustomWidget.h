@@ -93,8 +93,8 @@ protected:
     void showFit(const tsValueRange& range, tsValueRange::Fit fit);
     // The tooltips of what showFit last showed, in the language now loaded.
     void retranslateFit();
-    // The text colour part of it, for any line of text: red where it does not
-    // fit, else the colour of the widget's surroundings.
+    // The look part of it, for any line of text: red text in a marked frame
+    // where it does not fit, else the colours of the widget's surroundings.
     static void showFitColor(QWidget* widget, bool fits);
     // For widgets that edit no single value (a caption, a list of entries):
     // their context menu offers no reset.

@@ -2,6 +2,7 @@
 // The host's table of entries (points, image files): rows added where the user
 // stands and removed, cells checked against their range, file cells that store
 // paths relative to the scene.
+#include "tstRefusedMark.h"
 #include "tstSceneFixture.h"
 #include "tsArray.h"
 #include "tsFileChooser.h"
@@ -147,6 +148,9 @@ void tst_array::arrayCellsCheckRange()
     QCOMPARE(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     QVERIFY(model->data(model->index(0, 0), Qt::ToolTipRole).toString().contains(QStringLiteral("0 to 1")));
     QVERIFY(!model->data(model->index(0, 1), Qt::ForegroundRole).isValid());
+    // Marked without colour too: a warning sign in the cell.
+    QVERIFY(model->data(model->index(0, 0), Qt::DecorationRole).isValid());
+    QVERIFY(!model->data(model->index(0, 1), Qt::DecorationRole).isValid());
 
     // The cell's editor marks what it would refuse while it is typed.
     view.show();
@@ -157,10 +161,12 @@ void tst_array::arrayCellsCheckRange()
     for (const char* text : { "abc", "2" }) {
         editor->setText(QLatin1String(text));
         QCOMPARE(editor->palette().color(QPalette::Text), QColor(Qt::red));
+        QVERIFY(tstRefusedMark::framedIn(editor, Qt::red));
         QVERIFY2(editor->toolTip().contains(QStringLiteral("0 to 1")), qPrintable(editor->toolTip()));
     }
     editor->setText(QStringLiteral("0.5"));
     QCOMPARE(editor->palette().color(QPalette::Text), QColor(Qt::black));
+    QVERIFY(!tstRefusedMark::framedIn(editor, Qt::red));
     QVERIFY(editor->toolTip().isEmpty());
     QTest::keyClick(editor, Qt::Key_Return); // the view commits it from its event loop
     QTRY_COMPARE(f.text("addVertex"), QByteArray("0.5"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The host's bound widgets and custom view: each shows its value, writes the
 // user's edit and tells the view, with itself as the writer.
+#include "tstRefusedMark.h"
 #include "tstSceneFixture.h"
 #include "tsArray.h"
 #include "tsCheckBox.h"
@@ -78,6 +79,8 @@ private slots:
     void editBoxChecksTypeAndRange();
     void storedValueOutOfRangeIsShownMarked();
     void spinBoxTakesAnyTextButWritesOnlyInRange();
+    void refusedTextIsMarkedOnAnyBase_data();
+    void refusedTextIsMarkedOnAnyBase();
     void editBoxEditsOneComponent();
     void singleRefOffersNoneAndRebuildsOnlyOnChange();
     void singleRefIsSizedWithoutItsEntries();
@@ -553,6 +556,45 @@ void tst_boundwidgets::spinBoxTakesAnyTextButWritesOnlyInRange()
     QCOMPARE(spin->value(), 512); // the arrows stop at the range's end
     QCOMPARE(f.text("setFontTypeHeight"), QByteArray("512"));
     QCOMPARE(spy.count(), 1);
+}
+
+void tst_boundwidgets::refusedTextIsMarkedOnAnyBase_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark") << tstRefusedMark::darkPalette();
+}
+
+// Edit and spin boxes alike: text that fits in the palette's text colour,
+// refused text in a red that reads on the base and in a frame of that red.
+void tst_boundwidgets::refusedTextIsMarkedOnAnyBase()
+{
+    QFETCH(QPalette, palette);
+    tstSceneFixture f("Overlay2DText", R"(["setFontTypeHeight", "20"])");
+    tstView view(f);
+    view.setPalette(palette);
+    auto* edit = view.bind(new tsEditBox(new QLineEdit(view.form), "krOverlay2DText", "setOrigin", "x", nullptr));
+    auto* spin = view.bind(new tsSpinBox(new QSpinBox(view.form), "krOverlay2DText", "setFontTypeHeight", nullptr));
+    spin->move(0, 40);
+    view.update(f.object, nullptr);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto typeInto = [](QWidget* w, const QString& text) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w, text);
+    };
+    for (QWidget* w : { static_cast<QWidget*>(edit), static_cast<QWidget*>(spin) }) {
+        QCOMPARE(w->palette().color(QPalette::Text), palette.color(QPalette::Text));
+        typeInto(w, QStringLiteral("7000"));
+        const QColor refused = w->palette().color(QPalette::Text);
+        QVERIFY2(tstRefusedMark::readableRed(refused, palette), qPrintable(refused.name()));
+        QVERIFY(tstRefusedMark::framedIn(w, refused));
+        typeInto(w, QStringLiteral("1"));
+        QCOMPARE(w->palette().color(QPalette::Text), palette.color(QPalette::Text));
+        QVERIFY(!tstRefusedMark::framedIn(w, refused));
+    }
+    view.hide(); // the focus leaves while the view is whole
 }
 
 void tst_boundwidgets::editBoxEditsOneComponent()

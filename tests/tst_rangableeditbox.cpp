@@ -3,6 +3,7 @@
 // revert on focus-out, ranges set at run time, vector components, locale.
 #include "tsRangableEditBox.h"
 #include "tstGermanLocale.h"
+#include "tstRefusedMark.h"
 #include "tstSceneFixture.h"
 
 #include <QApplication>
@@ -95,6 +96,8 @@ private slots:
     void valueTexts_data();
     void valueTexts();
     void typingOutOfRangeTurnsRedAndWritesNothing();
+    void refusedTextIsMarkedOnAnyBase_data();
+    void refusedTextIsMarkedOnAnyBase();
     void boundsAreInclusive_data();
     void boundsAreInclusive();
     void storedValueOutsideTheRangeShowsRed_data();
@@ -199,6 +202,35 @@ void tst_rangableeditbox::typingOutOfRangeTurnsRedAndWritesNothing()
     QCOMPARE(spy.at(0).at(0).value<tsPropVal*>(), b.fixture.value("setGain"));
     QCOMPARE(spy.at(0).at(1).value<tsCustomWidget*>(), static_cast<tsCustomWidget*>(b.box));
     QCOMPARE(b.box->toolTip(), QStringLiteral("Default value: 0.  Valid range is -1 to 1."));
+}
+
+void tst_rangableeditbox::refusedTextIsMarkedOnAnyBase_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark") << tstRefusedMark::darkPalette();
+}
+
+// Accepted text takes the palette's text colour; refused text is a red that
+// reads on the base, in a frame of that red, until the box shows an accepted
+// value again.
+void tst_rangableeditbox::refusedTextIsMarkedOnAnyBase()
+{
+    QFETCH(QPalette, palette);
+    Box b("setGain");
+    b.view.setPalette(palette);
+    b.update();
+    b.showActive();
+    QCOMPARE(b.textColor(), palette.color(QPalette::Text));
+    QVERIFY(!tstRefusedMark::framedIn(b.box, Qt::red));
+    b.box->selectAll();
+    QTest::keyClicks(b.box, QStringLiteral("2"));
+    const QColor refused = b.textColor();
+    QVERIFY2(tstRefusedMark::readableRed(refused, palette), qPrintable(refused.name()));
+    QVERIFY(tstRefusedMark::framedIn(b.box, refused));
+    b.leave();
+    QCOMPARE(b.textColor(), palette.color(QPalette::Text));
+    QVERIFY(!tstRefusedMark::framedIn(b.box, refused));
 }
 
 void tst_rangableeditbox::boundsAreInclusive_data()

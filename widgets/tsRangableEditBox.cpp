@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tsRangableEditBox.h"
 
+#include "krRefusedText.h"
 #include "tsCustomView.h"
 #include "tsObject.h"
 #include "tsProperty.h"
@@ -9,6 +10,7 @@
 #include <QDoubleValidator>
 #include <QFocusEvent>
 #include <QIntValidator>
+#include <QPainter>
 
 #include <cfloat>
 #include <cstring>
@@ -343,16 +345,37 @@ void tsRangableEditBox::showState(bool accepted)
     const QString& tip = accepted ? normalTip : errorTip;
     if (tipWidget && tipWidget->toolTip() != tip)
         tipWidget->setToolTip(tip);
-    setTextColor(accepted ? QColor(Qt::black) : QColor(Qt::red));
+    showRefused(!accepted);
 }
 
-void tsRangableEditBox::setTextColor(const QColor& color)
+void tsRangableEditBox::showRefused(bool value)
 {
+    if (refused != value) {
+        refused = value;
+        QLineEdit::update(); // the frame
+    }
+    // Accepted text takes the colours the box inherits, which a change of
+    // style or theme replaces; only refused text is pinned.
+    if (!refused) {
+        if (testAttribute(Qt::WA_SetPalette))
+            setPalette(QPalette());
+        return;
+    }
+    const QColor color = krRefusedText::color(palette());
     if (palette().color(QPalette::Text) == color)
         return;
     QPalette p = palette();
     p.setColor(QPalette::Text, color);
     setPalette(p);
+}
+
+void tsRangableEditBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (refused) {
+        QPainter painter(this);
+        krRefusedText::drawFrame(painter, rect(), palette().color(QPalette::Text));
+    }
 }
 
 void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
@@ -524,7 +547,7 @@ bool tsRangableEditBox::eventFilter(QObject* watched, QEvent* event)
     if (watched == this && focusEvent && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         if (!propVal) {
             if (event->type() == QEvent::FocusOut)
-                setTextColor(Qt::black);
+                showRefused(false);
         } else if (event->type() == QEvent::FocusIn) {
             if (!holding) {
                 heldOnFocus = propVal->getVariant();

@@ -8,10 +8,10 @@
 
 // A line edit bound to one number or text value that checks what is typed
 // against the value's range: accepted text is written at once and the view
-// told (hosts preview live); other text turns red, shows the error tooltip
-// and is not written. Leaving the box on refused text undoes the whole edit:
+// told (hosts preview live); other text turns red in a marked frame, shows
+// the error tooltip and is not written. Leaving the box on refused text undoes the whole edit:
 // the value it held when the box gained focus is put back. A stored value
-// outside the range shows red as well. It can also edit one component of a
+// outside the range is marked as well. It can also edit one component of a
 // three-component vector value, checked the same way.
 class tsRangableEditBox : public QLineEdit, public tsCustomWidget
 {
@@ -56,6 +56,7 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void setUp();
@@ -74,12 +75,14 @@ private:
     void showState(bool accepted);
     void undoRefusedEdit();
     void keepAcceptedEdit();
-    void setTextColor(const QColor& color);
+    void showRefused(bool refused);
     void enable(bool enabled);
 
     gcVariant minimum;
     gcVariant maximum;
     int component = -1;
+    // Whether the text shows as refused: red, in a marked frame.
+    bool refused = false;
     // The range and default the tooltips were last built from.
     bool tipsBuilt = false;
     gcVariant tipsLow;
