@@ -30,3 +30,15 @@ function(kroverlay_install_rpath target dir)
     string(REGEX REPLACE "/$" "" to_libdir "${to_libdir}")
     set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${to_libdir}")
 endfunction()
+
+# kroverlay_gzip(source output): output, made with the build, is source
+# compressed as Debian installs manual pages and changelogs: at the highest
+# level, with no name or time stamp inside, so that every build gives the same bytes.
+function(kroverlay_gzip source output)
+    get_filename_component(name ${output} NAME)
+    add_custom_command(OUTPUT ${output}
+        COMMAND gzip -9nc ${source} > ${output}
+        DEPENDS ${source}
+        COMMENT "Compressing ${name}")
+    add_custom_target(kroverlay_gzip_${name} ALL DEPENDS ${output})
+endfunction()

@@ -1,39 +1,87 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package (cpack -G DEB), checks its file list and fields,
-# unpacks it into a scratch root and runs the unpacked overlay-editor on the
-# unpacked demo scene. Unpacking (dpkg -x) rather than installing leaves the
-# machine as it was for whatever runs next. Prints the package's path.
+# Builds the Debian packages (cpack -G DEB, one per install component) with
+# Debian's hardening flags, checks them with lintian, desktop-file-validate
+# and appstreamcli (any error or warning fails), checks their file lists and
+# dependencies, unpacks them into a scratch root, runs the unpacked
+# overlay-editor on the unpacked demo scene. Unpacking (dpkg -x)
+# rather than installing leaves the machine as it was for whatever runs next.
+# Prints the packages' paths.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/setup.sh
+KROVERLAY_WITH_PACKAGING=1 source scripts/setup.sh
 
 build=${KROVERLAY_BUILD_DIR:-build-package}
-# /usr as the prefix gives Debian's multiarch library directory.
+# Debian's build flags, hardening included; CMake reads CPPFLAGS nowhere, so
+# they go with the compiler's flags.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
+# /usr as the prefix gives Debian's multiarch library directory. A fresh
+# configure, so that the flags above are the ones the build takes.
+rm -f "$build/CMakeCache.txt"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DKROVERLAY_BUILD_TESTS=OFF
 cmake --build "$build"
-rm -f "$build"/kroverlay_*.deb
+rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB)
-deb=$(ls "$build"/kroverlay_*.deb)
 
+version=$(dpkg-parsechangelog -l CHANGELOG -S Version)
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+debs=()
+for package in libtshost0 libtshost-dev kroverlay overlay-editor tshost-designer-plugin; do
+    deb="$build/${package}_${version}_${arch}.deb"
+    [ -f "$deb" ] || { echo "package.sh: cpack made no $deb" >&2; exit 1; }
+    debs+=("$deb")
+done
+deb_of() { echo "$build/${1}_${version}_${arch}.deb"; }
+
+# Each file where Debian expects it, in the package it belongs to, and the
+# library's development link in the development package only.
 libdir=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./||')
-for file in usr/bin/overlay-editor "$libdir/libtshost.so.0" "$libdir/libtshost.so" "$libdir/tshost/views/libkroverlay.so" \
-            usr/include/tshost/tsCustomView.h "$libdir/cmake/tshost/tshostConfig.cmake" \
-            "$libdir/qt6/plugins/designer/libtshost_designer.so" usr/share/kroverlay/examples/demo.scene.json; do
-    grep -qx "$file" <<<"$contents" || { echo "package.sh: $deb lacks $file" >&2; exit 1; }
-done
-depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in fonts-liberation2 libqt6widgets6; do
-    grep -q "\b$dependency\b" <<<"$depends" || { echo "package.sh: $deb does not depend on $dependency: $depends" >&2; exit 1; }
+expect() {
+    local package=$1; shift
+    local contents
+    contents=$(dpkg-deb -c "$(deb_of "$package")" | awk '{ print $6 }' | sed 's|^\./||')
+    for file in "$@" "usr/share/doc/$package/copyright" "usr/share/doc/$package/changelog.gz"; do
+        grep -qx "$file" <<<"$contents" || { echo "package.sh: $package lacks $file" >&2; exit 1; }
+    done
+}
+expect libtshost0 "$libdir/libtshost.so.0"
+expect libtshost-dev "$libdir/libtshost.so" usr/include/tshost/tsCustomView.h "$libdir/cmake/tshost/tshostConfig.cmake"
+expect kroverlay "$libdir/tshost/views/libkroverlay.so"
+expect overlay-editor usr/bin/overlay-editor usr/share/kroverlay/examples/demo.scene.json
+expect tshost-designer-plugin "$libdir/qt6/plugins/designer/libtshost_designer.so"
+for deb in "${debs[@]}"; do
+    if [ "$deb" != "$(deb_of libtshost-dev)" ] && dpkg-deb -c "$deb" | grep -q '/libtshost\.so -> '; then
+        echo "package.sh: $deb holds the development link libtshost.so" >&2; exit 1
+    fi
 done
 
-# Its dependencies resolve on this machine (a simulation: nothing is installed).
-apt-get install --simulate -q "./$deb" >/dev/null
+# Exact dependencies between the packages, and the forms' font.
+depends() {
+    local package=$1; shift
+    local field
+    field=$(dpkg-deb -f "$(deb_of "$package")" Depends)
+    for dependency in "$@"; do
+        grep -qF "$dependency" <<<"$field" || { echo "package.sh: $package does not depend on $dependency: $field" >&2; exit 1; }
+    done
+}
+depends libtshost0 libqt6widgets6
+depends libtshost-dev "libtshost0 (= $version)" qt6-base-dev
+depends kroverlay "libtshost0 (= $version)" fonts-liberation2 libqt6widgets6
+depends overlay-editor "libtshost0 (= $version)" "kroverlay (= $version)" libqt6widgets6
+depends tshost-designer-plugin "libtshost0 (= $version)" libqt6core6
+
+# Debian's checks. lintian's pedantic tags are shown; its errors and warnings fail.
+lintian --pedantic --fail-on error,warning "${debs[@]}"
+
+# Their dependencies resolve on this machine (a simulation: nothing is installed).
+apt-get install --simulate -q "${debs[@]/#/./}" >/dev/null
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-dpkg -x "$deb" "$root"
+for deb in "${debs[@]}"; do dpkg -x "$deb" "$root"; done
+
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/overlay-editor" --screenshot "$root/screenshots" "$root/usr/share/kroverlay/examples/demo.scene.json" >/dev/null
 test -s "$root/screenshots/Distance.png"
-echo "$deb"
+
+printf '%s\n' "${debs[@]}"

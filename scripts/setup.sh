@@ -15,6 +15,9 @@ packages=(
 if [ "${KROVERLAY_WITH_FUZZERS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
+if [ "${KROVERLAY_WITH_PACKAGING:-0}" = 1 ]; then
+    packages+=(file lintian desktop-file-utils appstream)
+fi
 if [ "${KROVERLAY_WITH_BENCHMARKS:-0}" = 1 ]; then
     packages+=(libbenchmark-dev valgrind)
 fi
