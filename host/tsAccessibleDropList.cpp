@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 
 tsAccessibleDropList::tsAccessibleDropList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
@@ -11,11 +12,27 @@ QComboBox* tsAccessibleDropList::list() const
     return static_cast<QComboBox*>(widget());
 }
 
+QString tsAccessibleDropList::shownEntry() const
+{
+    return list()->isEditable() && list()->lineEdit() ? list()->lineEdit()->text() : list()->currentText();
+}
+
 QString tsAccessibleDropList::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value)
-        return list()->currentText();
-    // The name: the accessible name, else the caption whose buddy the list is.
+    switch (t) {
+    case QAccessible::Value: return shownEntry();
+#ifdef Q_OS_UNIX
+    case QAccessible::Name: {
+        // A list that shows no entry still says what it edits.
+        const QString entry = shownEntry();
+        if (!entry.isEmpty())
+            return entry;
+        break;
+    }
+#endif
+    default: break;
+    }
+    // The accessible name, else the caption whose buddy the list is.
     return QAccessibleWidget::text(t);
 }
 

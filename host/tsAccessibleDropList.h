@@ -6,10 +6,12 @@
 class QComboBox;
 
 // What a screen reader reads of the host's drop lists (tsDropList,
-// tsSingleRef): the name says what the list edits (its accessible name, else
-// its caption), the value is the entry it shows. Qt's own combo box
-// interface reports the shown entry as the name on some platforms, so two
-// selectors both showing "(none)" could not be told apart.
+// tsSingleRef): the entry they show as their value, and as their name where
+// Qt's own combo boxes give it so (Linux and the other Unix platforms, whose
+// bridges export no value of a combo box and send a change of name when the
+// entry changes); there the caption reaches the reader as the list's label.
+// Elsewhere the name says what the list edits (its accessible name, else its
+// caption).
 class tsAccessibleDropList : public QAccessibleWidget
 {
 public:
@@ -24,4 +26,5 @@ public:
 
 private:
     QComboBox* list() const;
+    QString shownEntry() const;
 };

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLibrary>
 #include <QListWidget>
@@ -37,6 +38,21 @@ QString accessible(QWidget* w, QAccessible::Text t)
     return iface ? iface->text(t) : QString();
 }
 
+// The caption a reader announces for a widget: its name, except where the
+// name is the value shown, as for drop lists on Linux; there the caption
+// label that the widget is labelled by.
+QString announcedCaption(QWidget* w)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    if (!iface)
+        return QString();
+    const QString name = iface->text(QAccessible::Name);
+    if (name != iface->text(QAccessible::Value) || name.isEmpty())
+        return name;
+    const auto labels = iface->relations(QAccessible::Label);
+    return labels.isEmpty() ? name : labels.first().first->text(QAccessible::Name);
+}
+
 const char* const panels[] = { "Overlay2DImage", "Overlay2DLineStrip", "Overlay2DText", "OverlayPointToPoint" };
 
 } // namespace
@@ -51,6 +67,8 @@ private slots:
     void everyEditableWidgetHasItsOwnName_data();
     void everyEditableWidgetHasItsOwnName();
     void captionsAreBuddies();
+    void dropListsReadTheirEntry_data();
+    void dropListsReadTheirEntry();
     void originDescriptionFollowsTheTrackedObject_data();
     void originDescriptionFollowsTheTrackedObject();
     void descriptionOfAnErrorTip();
@@ -92,7 +110,7 @@ void tst_accessibility::everyEditableWidgetHasItsOwnName()
         if (qobject_cast<tsLabel*>(w))
             continue;
         ++editable;
-        const QString name = accessible(w, QAccessible::Name);
+        const QString name = announcedCaption(w);
         const QByteArray where = w->objectName().toLatin1() + ": \"" + name.toUtf8() + '"';
         QVERIFY2(!name.isEmpty(), where.constData());
         QVERIFY2(!names.contains(name), ("named twice, " + where).constData());
@@ -117,6 +135,63 @@ void tst_accessibility::captionsAreBuddies()
     QCOMPARE(text.widget<QLabel>("FontHeightLabel")->buddy(), text.widget("FontHeightSpinBox"));
     QCOMPARE(text.widget<QLabel>("TrackedObjectLabel")->buddy(), text.widget("TrackedObjectRef"));
     QCOMPARE(accessible(text.widget("XOffsetEdit"), QAccessible::Name), QStringLiteral("Origin X"));
+}
+
+void tst_accessibility::dropListsReadTheirEntry_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QByteArray>("otherValue");
+    QTest::newRow("font") << QByteArray("Overlay2DText") << QByteArray("FontComboBox") << QByteArray("setFontType")
+                          << QStringLiteral("Font:") << QByteArray("FONT_TYPE_VERDANA") << QStringLiteral("Verdana")
+                          << QStringLiteral("System") << QByteArray("FONT_TYPE_ARIAL");
+    QTest::newRow("tracked object") << QByteArray("Overlay2DText") << QByteArray("TrackedObjectRef")
+                                    << QByteArray("setTrackingTarget") << QStringLiteral("Tracked Object:")
+                                    << QByteArray("Transform::Camera") << QStringLiteral("Camera")
+                                    << QStringLiteral("Ball") << QByteArray("");
+    QTest::newRow("object 2") << QByteArray("OverlayPointToPoint") << QByteArray("Object2Ref") << QByteArray("setTail")
+                              << QStringLiteral("Object 2:") << QByteArray("Transform::Camera")
+                              << QStringLiteral("Camera") << QStringLiteral("Ball") << QByteArray("");
+}
+
+// The entry a list shows is its value, and on Linux its name as for Qt's own
+// combo boxes, with the caption as its label; it follows the user's choice
+// and a refresh.
+void tst_accessibility::dropListsReadTheirEntry()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, call);
+    QFETCH(QString, caption);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, entry);
+    QFETCH(QString, next);
+    QFETCH(QByteArray, otherValue);
+    Panel p(className.constData(), "[\"" + call + "\", \"" + value + "\"]");
+    auto* box = p.widget<QComboBox>(list.constData());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    QCOMPARE(iface->text(QAccessible::Value), entry);
+#ifdef Q_OS_UNIX
+    QCOMPARE(iface->text(QAccessible::Name), entry);
+#endif
+    QCOMPARE(announcedCaption(box), caption);
+
+    p.view->show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(iface->text(QAccessible::Value), next);
+
+    QVERIFY(p.fixture.value(call.constData())->setValue(otherValue.constData()));
+    p.fixture.object->touch();
+    p.refresh();
+    QCOMPARE_NE(iface->text(QAccessible::Value), next);
+    QCOMPARE(iface->text(QAccessible::Value), box->currentText());
 }
 
 void tst_accessibility::originDescriptionFollowsTheTrackedObject_data()
