@@ -2,6 +2,7 @@
 #include "EditorWindow.h"
 
 #include "EditorLanguage.h"
+#include "EditorPanes.h"
 #include "ModuleLoader.h"
 #include "tsClassInfo.h"
 #include "tsCustomView.h"
@@ -106,6 +107,10 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     createMenus();
     retranslate();
     connect(objects, &QListWidget::currentRowChanged, this, &EditorWindow::select);
+    new EditorPanes(this, [this] {
+        const QList<QWidget*> stops = currentPanel ? tsTabStops::of(*currentPanel) : QList<QWidget*>();
+        return QList<EditorPanes::Pane>{ { objects, objects }, { currentPanel, stops.value(0) }, { calls, calls } };
+    });
     qApp->installEventFilter(this);
     install(std::make_unique<tsScene>(), QString());
 }

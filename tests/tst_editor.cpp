@@ -168,6 +168,7 @@ private slots:
     void screenshotsThatFailLeaveNothing();
     void tabReachesEveryBoundWidget();
     void shiftF10OpensTheContextMenu();
+    void f6MovesBetweenThePanes();
 };
 
 void tst_editor::initTestCase()
@@ -814,6 +815,37 @@ void tst_editor::shiftF10OpensTheContextMenu()
     });
     QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
     QVERIFY2(entries.contains(QStringLiteral("Reset to default")), qPrintable(entries.join(QLatin1Char('|'))));
+}
+
+// F6 goes from the object list into the view on show (its first stop), on to
+// the call table and round; Shift+F6 goes back. A generic view is a pane too.
+void tst_editor::f6MovesBetweenThePanes()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    for (const char* object : { "Score", "Camera" }) {
+        s.window.select(s.row(object));
+        tsCustomView* view = s.window.view();
+        QTRY_VERIFY(view->isVisible());
+        s.window.objectList()->setFocus();
+        QTRY_VERIFY(s.window.objectList()->hasFocus());
+        const auto inView = [view] { return view->isAncestorOf(QApplication::focusWidget()); };
+        s.press(QKeySequence(Qt::Key_F6));
+        QVERIFY2(inView(), object);
+        s.press(QKeySequence(Qt::Key_F6));
+        QCOMPARE(QApplication::focusWidget(), s.window.callTable());
+        s.press(QKeySequence(Qt::Key_F6));
+        QCOMPARE(QApplication::focusWidget(), s.window.objectList());
+        s.press(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+        QCOMPARE(QApplication::focusWidget(), s.window.callTable());
+        s.press(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+        QVERIFY2(inView(), object);
+        // From deep inside the view as from its first stop.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(inView());
+        s.press(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+        QCOMPARE(QApplication::focusWidget(), s.window.objectList());
+    }
 }
 
 QTEST_MAIN(tst_editor)
