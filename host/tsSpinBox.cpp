@@ -63,7 +63,7 @@ void tsSpinBox::showValue()
     const int boxHigh = qMax(high, stored);
     if (boxLow != minimum() || boxHigh != maximum())
         setRange(boxLow, boxHigh);
-    if (value() != stored || text() != QString::number(stored))
+    if (value() != stored || text() != textFromValue(stored))
         setValue(stored);
     const tsValueRange r = range();
     showFit(r, stored >= low && stored <= high ? tsValueRange::Fits : tsValueRange::OutOfRange);
@@ -78,12 +78,35 @@ void tsSpinBox::stepBy(int steps)
         setValue(inside);
 }
 
-QValidator::State tsSpinBox::validate(QString& text, int& position) const
+bool tsSpinBox::readNumber(const QString& text, int* number)
+{
+    return tsNumberText::parseInt(text.toUtf8(), number);
+}
+
+QValidator::State tsSpinBox::validate(QString& text, int&) const
 {
     // Any text may stand while it is typed; check() shows whether it fits,
-    // and only a whole number inside the valid range is written.
-    const QValidator::State state = QSpinBox::validate(text, position);
-    return state == QValidator::Acceptable ? state : QValidator::Intermediate;
+    // and only a whole number inside the box's range reaches valueFromText.
+    int number = 0;
+    return readNumber(text, &number) && number >= minimum() && number <= maximum() ? QValidator::Acceptable
+                                                                                    : QValidator::Intermediate;
+}
+
+void tsSpinBox::fixup(QString&) const
+{
+    // QSpinBox would drop the locale's group separators, making "1,5" into
+    // 15: refused text stays as typed, red, and is never stored.
+}
+
+int tsSpinBox::valueFromText(const QString& text) const
+{
+    int number = 0;
+    return readNumber(text, &number) ? number : value();
+}
+
+QString tsSpinBox::textFromValue(int number) const
+{
+    return QString::fromLatin1(tsNumberText::formatInt(number));
 }
 
 QAbstractSpinBox::StepEnabled tsSpinBox::stepEnabled() const
@@ -116,7 +139,7 @@ void tsSpinBox::check(const QString& text)
     if (!propVal)
         return;
     int number = 0;
-    const bool isNumber = tsNumberText::parseInt(text.toUtf8(), &number);
+    const bool isNumber = readNumber(text, &number);
     showFit(range(), !isNumber ? tsValueRange::NotAValue
                                : number >= low && number <= high ? tsValueRange::Fits : tsValueRange::OutOfRange);
 }

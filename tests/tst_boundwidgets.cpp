@@ -2,6 +2,7 @@
 // The host's bound widgets and custom view: each shows its value, writes the
 // user's edit and tells the view, with itself as the writer.
 #include "tstRefusedMark.h"
+#include "tstGermanLocale.h"
 #include "tstSceneFixture.h"
 #include "tsArray.h"
 #include "tsCheckBox.h"
@@ -22,7 +23,10 @@
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
+
+#include <optional>
 
 namespace {
 
@@ -81,6 +85,10 @@ private slots:
     void spinBoxTakesAnyTextButWritesOnlyInRange();
     void refusedTextIsMarkedOnAnyBase_data();
     void refusedTextIsMarkedOnAnyBase();
+    void spinBoxStoresOnlyWhatItAccepts_data();
+    void spinBoxStoresOnlyWhatItAccepts();
+    void spinBoxWithOneBound_data();
+    void spinBoxWithOneBound();
     void editBoxEditsOneComponent();
     void singleRefOffersNoneAndRebuildsOnlyOnChange();
     void singleRefIsSizedWithoutItsEntries();
@@ -595,6 +603,85 @@ void tst_boundwidgets::refusedTextIsMarkedOnAnyBase()
         QVERIFY(!tstRefusedMark::framedIn(w, refused));
     }
     view.hide(); // the focus leaves while the view is whole
+}
+
+void tst_boundwidgets::spinBoxStoresOnlyWhatItAccepts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("1,5") << QStringLiteral("1,5") << false << QByteArray("32");
+    QTest::newRow("2,0") << QStringLiteral("2,0") << false << QByteArray("32");
+    QTest::newRow("5,12") << QStringLiteral("5,12") << false << QByteArray("32");
+    QTest::newRow("1.5") << QStringLiteral("1.5") << false << QByteArray("32");
+    QTest::newRow("1.5 German") << QStringLiteral("1.5") << true << QByteArray("32");
+    QTest::newRow("1,5 German") << QStringLiteral("1,5") << true << QByteArray("32");
+    QTest::newRow("whole") << QStringLiteral("48") << false << QByteArray("48");
+    QTest::newRow("whole German") << QStringLiteral("48") << true << QByteArray("48");
+}
+
+// What the box shows as refused is never stored, in any locale: the check
+// and the store read the text the same way.
+void tst_boundwidgets::spinBoxStoresOnlyWhatItAccepts()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, german);
+    QFETCH(QByteArray, stored);
+    // English reads ',' as a group separator, German '.'.
+    const QLocale previous;
+    const auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    std::optional<tstGermanLocale> locale;
+    if (german && !locale.emplace().isActive())
+        QSKIP("no German locale on this machine");
+    tstSceneFixture f("Overlay2DText", R"(["setFontTypeHeight", "32"])");
+    tstView view(f);
+    auto* spin = view.bind(new tsSpinBox(new QSpinBox(view.form), "krOverlay2DText", "setFontTypeHeight", nullptr));
+    view.update(f.object, nullptr);
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    const bool accepted = stored != "32";
+    QCOMPARE(isRed(spin), !accepted);
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCOMPARE(f.text("setFontTypeHeight"), stored);
+    QCOMPARE(f.editor.isModified(), accepted);
+    emit spin->editingFinished();
+    QCOMPARE(spin->text(), QString::fromLatin1(stored));
+}
+
+void tst_boundwidgets::spinBoxWithOneBound_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("min only, above it") << QByteArray("setLow") << QStringLiteral("50") << QByteArray("50");
+    QTest::newRow("min only, the min") << QByteArray("setLow") << QStringLiteral("1") << QByteArray("1");
+    QTest::newRow("min only, below it") << QByteArray("setLow") << QStringLiteral("0") << QByteArray("5");
+    QTest::newRow("max only, below it") << QByteArray("setHigh") << QStringLiteral("0") << QByteArray("0");
+    QTest::newRow("max only, the max") << QByteArray("setHigh") << QStringLiteral("10") << QByteArray("10");
+    QTest::newRow("max only, above it") << QByteArray("setHigh") << QStringLiteral("11") << QByteArray("5");
+}
+
+// A bound the schema leaves out is the placeholder's; the one it gives holds.
+void tst_boundwidgets::spinBoxWithOneBound()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    tstSceneFixture f("Probe", "[\"" + call + "\", \"5\"]", R"({ "name": "Probe", "calls": [
+        { "call": "setLow", "args": [ { "type": "int", "min": "1" } ] },
+        { "call": "setHigh", "args": [ { "type": "int", "max": "10" } ] } ] })");
+    QVERIFY(f.loaded);
+    tstView view(f);
+    auto* spin = view.bind(new tsSpinBox(new QSpinBox(view.form), "Probe", call.constData(), nullptr));
+    view.update(f.object, nullptr);
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCOMPARE(f.text(call), stored);
+    // The arrows stop at the schema's bound.
+    spin->stepBy(call == "setLow" ? -100 : 100);
+    QCOMPARE(f.text(call), call == "setLow" ? QByteArray("1") : QByteArray("10"));
 }
 
 void tst_boundwidgets::editBoxEditsOneComponent()
