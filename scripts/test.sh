@@ -19,4 +19,6 @@ source scripts/setup.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKROVERLAY_WERROR=ON -DKROVERLAY_SANITIZE=$sanitize
 cmake --build "$build"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"
+# As a build daemon runs it: no display, no platform chosen; every test
+# chooses the offscreen platform itself.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ctest --output-on-failure -j"$(nproc)" "$@"
