@@ -3,7 +3,7 @@
 #include "EditorLanguage.h"
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
-#include "tsClassInfo.h"
+#include "ScreenshotFolder.h"
 #include "tsCustomView.h"
 #include "tsObject.h"
 #include "tsScene.h"
@@ -11,15 +11,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QSet>
-#include <QListWidget>
-#include <QRegularExpression>
 #include <QTextStream>
-
-#include <unistd.h>
 
 namespace {
 
@@ -29,62 +21,69 @@ int fail(const QString& message)
     return 2;
 }
 
-// The folder itself when it exists, else the nearest of its parents that does.
-QString nearestExisting(const QString& folder)
+// What the command line asks for.
+struct Options
 {
-    QFileInfo at(QDir::cleanPath(QDir(folder).absolutePath()));
-    while (!at.exists() && !at.isRoot())
-        at = QFileInfo(at.absolutePath());
-    return at.absoluteFilePath();
-}
+    QCommandLineParser parser;
+    QCommandLineOption module{ QStringLiteral("module"), QStringLiteral("The module to load."), QStringLiteral("path") };
+    QCommandLineOption screenshot{ QStringLiteral("screenshot"),
+                                   QStringLiteral("Write a PNG of each panel into the folder and exit."),
+                                   QStringLiteral("folder") };
+    QCommandLineOption lang{ QStringLiteral("lang"), QStringLiteral("Language of the texts (de)."),
+                             QStringLiteral("language") };
 
-// The longest file name that the file system holding path takes.
-int longestFileName(const QString& path)
-{
-    const long limit = pathconf(QFile::encodeName(path).constData(), _PC_NAME_MAX);
-    return limit > 0 ? int(qMin(limit, 255L)) : 255;
-}
-
-// Removes the folders from folder up to, not including, existing: the ones
-// that mkpath made.
-void removeMadeFolders(const QString& folder, const QString& existing)
-{
-    for (QString at = QDir::cleanPath(QDir(folder).absolutePath()); at != existing && at.startsWith(existing);
-         at = QFileInfo(at).absolutePath()) {
-        if (!QDir().rmdir(at))
-            return;
+    // Needs the application object, for the program's folder.
+    Options()
+    {
+        module.setDefaultValue(ModuleLoader::defaultPath());
+        parser.setApplicationDescription(QStringLiteral("Edits scenes with the overlay panels of a custom-view module."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOptions({ module, screenshot, lang });
+        parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("The scene file to open."));
     }
+};
+
+// Read before the application object exists, which needs a display: --help
+// and --version are answered (and the process ends) anywhere, on a build
+// machine too. Qt's own options ("-platform offscreen") are not known yet
+// and are let pass; the full reading follows once QApplication has taken
+// them out. True when the run only writes screenshots.
+bool answerInfoOptions(int argc, char** argv)
+{
+    QCoreApplication core(argc, argv);
+    Options options;
+    // "-reverse" and the like must not read as "-r -e -v ...".
+    options.parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    options.parser.parse(QCoreApplication::arguments());
+    if (options.parser.isSet(QStringLiteral("help")))
+        options.parser.showHelp();
+    if (options.parser.isSet(QStringLiteral("version")))
+        options.parser.showVersion();
+    return options.parser.isSet(options.screenshot);
 }
 
-// The file names of the screenshots, one per object name, in order: the name
-// with characters other than letters, digits, '-' and '_' made '_' (so that
-// no name points outside the folder), shortened to what the file system
-// takes, and numbered where two would be the same file, also on a file
-// system that ignores case.
-QStringList screenshotNames(const QStringList& objectNames, int longest)
+bool hasDisplay()
 {
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_-]"));
-    const QString extension = QStringLiteral(".png");
-    QSet<QString> taken;
-    QStringList names;
-    for (const QString& objectName : objectNames) {
-        QString base = QString(objectName).replace(unsafe, QStringLiteral("_"));
-        if (base.isEmpty())
-            base = QStringLiteral("_");
-        QString name;
-        for (int n = 1; name.isEmpty() || taken.contains(name.toLower()); ++n) {
-            const QString suffix = n == 1 ? QString() : QStringLiteral("-%1").arg(n);
-            name = base.left(longest - int(suffix.size() + extension.size())) + suffix + extension;
-        }
-        taken.insert(name.toLower());
-        names << name;
-    }
-    return names;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+// The offscreen platform warns about every window whose size hints it
+// cannot pass on; the warning says nothing to the user of a screenshot run.
+QtMessageHandler qtHandler = nullptr;
+void dropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    qtHandler(type, context, message);
 }
 
 // One PNG per object that gets a panel, named after the object. Every panel
-// is drawn before anything is written; a run that fails removes what it
-// wrote and the folder if it made it, and a scene without a panel makes
+// is drawn before anything is written, and a scene without a panel makes
 // nothing.
 int takeScreenshots(EditorWindow& window, const QString& folder)
 {
@@ -107,23 +106,10 @@ int takeScreenshots(EditorWindow& window, const QString& folder)
     if (images.isEmpty())
         return fail(QStringLiteral("the scene has no object with a panel"));
 
-    const QString existing = nearestExisting(folder);
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("%1: cannot create the folder").arg(folder));
-    const QStringList names = screenshotNames(objectNames, longestFileName(folder));
     QStringList written;
-    for (int i = 0; i < images.size(); ++i) {
-        const QString path = QDir(folder).filePath(names[i]);
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(images[i]) != images[i].size() || !file.commit()) {
-            const QString why = file.errorString();
-            for (const QString& done : written)
-                QFile::remove(done);
-            removeMadeFolders(folder, existing);
-            return fail(QStringLiteral("%1: cannot write the screenshot: %2").arg(path, why));
-        }
-        written << path;
-    }
+    QString error;
+    if (!ScreenshotFolder(folder).write(objectNames, images, &written, &error))
+        return fail(error);
     QTextStream out(stdout);
     for (const QString& path : written)
         out << path << '\n';
@@ -134,34 +120,28 @@ int takeScreenshots(EditorWindow& window, const QString& folder)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("kroverlay"));
-    QApplication::setApplicationName(QStringLiteral("overlay-editor"));
-    QApplication::setApplicationVersion(QStringLiteral(KROVERLAY_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("kroverlay"));
+    QCoreApplication::setApplicationName(QStringLiteral("overlay-editor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KROVERLAY_VERSION));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Edits scenes with the overlay panels of a custom-view module."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption moduleOption(QStringLiteral("module"), QStringLiteral("The module to load."),
-                                          QStringLiteral("path"), ModuleLoader::defaultPath());
-    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
-                                              QStringLiteral("Write a PNG of each panel into the folder and exit."),
-                                              QStringLiteral("folder"));
-    const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("Language of the texts (de)."),
-                                        QStringLiteral("language"));
-    parser.addOptions({ moduleOption, screenshotOption, langOption });
-    parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("The scene file to open."));
-    parser.process(app);
+    const bool screenshotRun = answerInfoOptions(argc, argv);
+    if (screenshotRun && !hasDisplay() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(dropPlatformNoise);
+
+    QApplication app(argc, argv);
+    Options options;
+    options.parser.process(app);
 
     // The module first: its translations come with it.
     ModuleLoader module;
     QString error;
-    if (!module.load(parser.value(moduleOption), &error))
+    if (!module.load(options.parser.value(options.module), &error))
         return fail(error);
 
     EditorLanguage languages;
-    const QString lang = parser.isSet(langOption) ? parser.value(langOption) : EditorLanguage::systemLanguage();
+    const QString lang = options.parser.isSet(options.lang) ? options.parser.value(options.lang)
+                                                            : EditorLanguage::systemLanguage();
     if (!languages.select(lang, &error))
         return fail(error);
 
@@ -169,11 +149,11 @@ int main(int argc, char** argv)
     {
         EditorWindow window(module);
         window.addLanguageMenu(languages);
-        const QStringList scenes = parser.positionalArguments();
+        const QStringList scenes = options.parser.positionalArguments();
         if (!scenes.isEmpty() && !window.openScene(scenes.first(), &error))
             return fail(error);
-        if (parser.isSet(screenshotOption)) {
-            status = takeScreenshots(window, parser.value(screenshotOption));
+        if (options.parser.isSet(options.screenshot)) {
+            status = takeScreenshots(window, options.parser.value(options.screenshot));
         } else {
             if (!scenes.isEmpty())
                 EditorWindow::addRecentFile(scenes.first());

@@ -12,6 +12,7 @@
 #include "tsScene.h"
 #include "tsSingleRef.h"
 #include "tsToolBasedEditor.h"
+#include "tstEditorRun.h"
 #include "tstWhenShown.h"
 
 #include <QApplication>
@@ -32,7 +33,6 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QProcess>
 #include <QSplitter>
 #include <QUndoStack>
 #include <QTableWidget>
@@ -64,27 +64,11 @@ QByteArray valueText(const tsScene& scene, const char* object, const char* call,
     return QByteArray(scene.findObject(object)->findProperty(call)->getPropVal(index)->getValue(text));
 }
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = tstEditorRun;
 
 Run runEditor(const QStringList& arguments)
 {
-    QProcess editor;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    editor.setProcessEnvironment(env);
-    editor.start(QStringLiteral(KROVERLAY_EDITOR_PATH), arguments);
-    Run run;
-    if (!editor.waitForFinished(120000))
-        return run;
-    run.status = editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(editor.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(editor.readAllStandardError());
-    return run;
+    return tstEditorRun::run(arguments);
 }
 
 void clickButton(QMessageBox::StandardButton button)

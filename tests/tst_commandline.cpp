@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+// overlay-editor's command line, run as a program: what works without a
+// display, and what --screenshot does to the folder it is given.
+#include "tstEditorRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_commandline : public QObject
+{
+    Q_OBJECT
+private slots:
+    void informationNeedsNoDisplay_data();
+    void informationNeedsNoDisplay();
+    void screenshotsNeedNoDisplay();
+    void screenshotsNeverFollowALink_data();
+    void screenshotsNeverFollowALink();
+    void failedScreenshotsKeepWhatWasThere();
+    void fullDiskSaysWhyAndLeavesNothing();
+};
+
+namespace {
+
+const QString demo = QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json");
+
+// A scene of two text overlays, First and Second, in dir.
+QString twoOverlays(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(R"({ "objects": [ { "class": "Overlay2DText", "name": "First" },
+                                        { "class": "Overlay2DText", "name": "Second" } ] })") < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+void tst_commandline::informationNeedsNoDisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("help") << "--help" << "--screenshot <folder>";
+    QTest::newRow("version") << "--version" << "overlay-editor " KROVERLAY_VERSION;
+}
+
+void tst_commandline::informationNeedsNoDisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    const tstEditorRun run = tstEditorRun::run({ option }, tstEditorRun::None);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains(expected), qPrintable(run.out + run.err));
+}
+
+// Without a display the run chooses the offscreen platform itself, and the
+// platform's notices do not mix with the program's own lines.
+void tst_commandline::screenshotsNeedNoDisplay()
+{
+    QTemporaryDir dir;
+    const tstEditorRun run = tstEditorRun::run({ QStringLiteral("--screenshot"), dir.path(), demo }, tstEditorRun::None);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 6);
+    QVERIFY2(!run.err.contains(QLatin1String("propagateSizeHints")), qPrintable(run.err));
+}
+
+void tst_commandline::screenshotsNeverFollowALink_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("to a file outside") << false;
+    QTest::newRow("dangling") << true;
+}
+
+// First.png is a link already: nothing is written, through it or beside it.
+void tst_commandline::screenshotsNeverFollowALink()
+{
+    QFETCH(bool, dangling);
+    QTemporaryDir dir;
+    const QString shots = dir.filePath(QStringLiteral("shots"));
+    const QString outside = dir.filePath(QStringLiteral("outside.txt"));
+    QVERIFY(QDir().mkpath(shots));
+    if (!dangling)
+        QVERIFY(writeFile(outside, "mine"));
+    QVERIFY(QFile::link(outside, shots + QStringLiteral("/First.png")));
+
+    const tstEditorRun run = tstEditorRun::run({ QStringLiteral("--screenshot"), shots, twoOverlays(dir) });
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QLatin1String("First.png: is a symbolic link")), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(entries(shots), QStringList{ "First.png" });
+    if (dangling)
+        QVERIFY(!QFileInfo::exists(outside));
+    else
+        QCOMPARE(readFile(outside), QByteArray("mine"));
+}
+
+// Second.png cannot be written (a folder has the name): First.png, there
+// before the run, keeps what it held.
+void tst_commandline::failedScreenshotsKeepWhatWasThere()
+{
+    QTemporaryDir dir;
+    const QString shots = dir.filePath(QStringLiteral("shots"));
+    QVERIFY(QDir().mkpath(shots + QStringLiteral("/Second.png")));
+    QVERIFY(writeFile(shots + QStringLiteral("/First.png"), "an older picture"));
+
+    const tstEditorRun run = tstEditorRun::run({ QStringLiteral("--screenshot"), shots, twoOverlays(dir) });
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QLatin1String("Second.png")), qPrintable(run.err));
+    QCOMPARE(entries(shots), QStringList({ "First.png", "Second.png" }));
+    QCOMPARE(readFile(shots + QStringLiteral("/First.png")), QByteArray("an older picture"));
+}
+
+// On a file system too small for one picture (mounted in a namespace of the
+// test's own, so no privilege is needed), the run says why it failed and
+// removes the folders it made; the file that was there stays.
+void tst_commandline::fullDiskSaysWhyAndLeavesNothing()
+{
+    if (QProcess::execute(QStringLiteral("unshare"), { QStringLiteral("-rm"), QStringLiteral("true") }) != 0)
+        QSKIP("no user namespaces here to mount a small file system in");
+    QTemporaryDir dir;
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=8k tmpfs \"$1\" && echo kept > \"$1/kept.txt\" || exit 99\n"
+        "\"$2\" --screenshot \"$1/made/deeper\" \"$3\"; status=$?\n"
+        "ls -A \"$1\"; exit $status");
+    const tstEditorRun run = tstEditorRun::run({ QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                                                 QStringLiteral("sh"), dir.path(), QStringLiteral(KROVERLAY_EDITOR_PATH), demo },
+                                               tstEditorRun::Offscreen, QStringLiteral("unshare"));
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QLatin1String("cannot write the screenshot: No space left on device")), qPrintable(run.err));
+    QCOMPARE(run.out, QStringLiteral("kept.txt\n"));
+}
+
+QTEST_MAIN(tst_commandline)
+#include "tst_commandline.moc"
