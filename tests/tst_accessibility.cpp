@@ -8,6 +8,7 @@
 #include "krCustomViewFactory.h"
 #include "tsGenericView.h"
 #include "tsLabel.h"
+#include "tsPropVal.h"
 #include "tsSingleRef.h"
 #include "tstPanelFixture.h"
 
@@ -69,6 +70,8 @@ private slots:
     void captionsAreBuddies();
     void dropListsReadTheirEntry_data();
     void dropListsReadTheirEntry();
+    void slidersReadTheValue_data();
+    void slidersReadTheValue();
     void originDescriptionFollowsTheTrackedObject_data();
     void originDescriptionFollowsTheTrackedObject();
     void descriptionOfAnErrorTip();
@@ -103,6 +106,8 @@ void tst_accessibility::everyEditableWidgetHasItsOwnName()
     }
     Panel p(className.constData());
     const tsWidgetList& list = p.view->getWidgetList();
+    // A reader tells widgets apart by name and role: a box and the slider
+    // beside it both edit Origin X.
     QSet<QString> names;
     int editable = 0;
     for (int i = 0; i < list.count(); ++i) {
@@ -113,8 +118,9 @@ void tst_accessibility::everyEditableWidgetHasItsOwnName()
         const QString name = announcedCaption(w);
         const QByteArray where = w->objectName().toLatin1() + ": \"" + name.toUtf8() + '"';
         QVERIFY2(!name.isEmpty(), where.constData());
-        QVERIFY2(!names.contains(name), ("named twice, " + where).constData());
-        names.insert(name);
+        const QString key = name + QLatin1Char('/') + QString::number(QAccessible::queryAccessibleInterface(w)->role());
+        QVERIFY2(!names.contains(key), ("named twice, " + where).constData());
+        names.insert(key);
         // A German panel reads German names.
         if (inGerman && w->objectName() == QLatin1String("ChannelsRefs"))
             QCOMPARE(name, QStringLiteral("Kanäle"));
@@ -192,6 +198,59 @@ void tst_accessibility::dropListsReadTheirEntry()
     p.refresh();
     QCOMPARE_NE(iface->text(QAccessible::Value), next);
     QCOMPARE(iface->text(QAccessible::Value), box->currentText());
+}
+
+void tst_accessibility::slidersReadTheValue_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("calls");
+    QTest::addColumn<QByteArray>("slider");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("origin x") << QByteArray("Overlay2DText") << QByteArray(R"(["setOrigin", "0.5", "0"])")
+                              << QByteArray("XOffsetSlider") << QStringLiteral("Origin X") << 0.5 << 0.0
+                              << QStringLiteral("0.5");
+    QTest::newRow("origin y, tracking") << QByteArray("Overlay2DImage")
+                                        << QByteArray(R"(["setOrigin", "0", "-0.5"], ["setTrackingTarget", "Transform::Ball"])")
+                                        << QByteArray("YOffsetSlider") << QStringLiteral("Origin Y") << -0.5 << -1.0
+                                        << QStringLiteral("-0.5");
+    // Between two slider steps: the value, not the step it sits at.
+    QTest::newRow("scale x") << QByteArray("Overlay2DImage") << QByteArray(R"(["setScale", "0.125", "1"])")
+                             << QByteArray("XSizeSlider") << QStringLiteral("Scale X") << 0.125 << 0.0
+                             << QStringLiteral("0.125");
+}
+
+// Sliders read the value in its own units, in a range of the same units,
+// under a name that does not repeat their role; a value set through them
+// is written as a move of the slider would.
+void tst_accessibility::slidersReadTheValue()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(QByteArray, calls);
+    QFETCH(QByteArray, slider);
+    QFETCH(QString, name);
+    QFETCH(double, value);
+    QFETCH(double, minimum);
+    QFETCH(QString, text);
+    Panel p(className.constData(), calls);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(p.widget(slider.constData()));
+    QCOMPARE(iface->role(), QAccessible::Slider);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Value), text);
+    QAccessibleValueInterface* v = iface->valueInterface();
+    QVERIFY(v);
+    QCOMPARE(v->currentValue().toDouble(), value);
+    QCOMPARE(v->minimumValue().toDouble(), minimum);
+    QCOMPARE(v->maximumValue().toDouble(), 1.0);
+    QCOMPARE(v->minimumStepSize().toDouble(), 0.01);
+
+    v->setCurrentValue(0.25);
+    QCOMPARE(v->currentValue().toDouble(), 0.25);
+    const int component = slider.startsWith('Y') ? 1 : 0;
+    QCOMPARE(p.fixture.value(slider.contains("Size") ? "setScale" : "setOrigin", component)->getVariant().getDouble(),
+             0.25);
 }
 
 void tst_accessibility::originDescriptionFollowsTheTrackedObject_data()

@@ -49,41 +49,25 @@
     </message>
     <message>
         <location line="-28"/>
+        <location line="+17"/>
         <source>Scale X</source>
         <translation>Skalierung X</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-13"/>
+        <location line="+8"/>
         <source>Scale Y</source>
         <translation>Skalierung Y</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Scale Y slider</source>
-        <translation>Skalierung Y, Schieberegler</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Scale X slider</source>
-        <translation>Skalierung X, Schieberegler</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+23"/>
+        <location line="+9"/>
         <source>Origin Y</source>
         <translation>Ursprung Y</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Origin X slider</source>
-        <translation>Ursprung X, Schieberegler</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Origin Y slider</source>
-        <translation>Ursprung Y, Schieberegler</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-5"/>
+        <location line="+10"/>
         <source>Origin X</source>
         <translation>Ursprung X</translation>
     </message>
@@ -264,26 +248,18 @@
     </message>
     <message>
         <location line="+3"/>
+        <location line="+13"/>
         <source>Origin X</source>
         <translation>Ursprung X</translation>
     </message>
     <message>
+        <location line="-9"/>
         <location line="+4"/>
         <source>Origin Y</source>
         <translation>Ursprung Y</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Origin Y slider</source>
-        <translation>Ursprung Y, Schieberegler</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Origin X slider</source>
-        <translation>Ursprung X, Schieberegler</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <location line="+4"/>
         <source>-1</source>
         <translation>-1</translation>
@@ -443,7 +419,7 @@
 <context>
     <name>tsRangableEditBox</name>
     <message>
-        <location filename="../widgets/tsRangableEditBox.cpp" line="+134"/>
+        <location filename="../widgets/tsRangableEditBox.cpp" line="+136"/>
         <source>Default value: %1.</source>
         <translation>Standardwert: %1.</translation>
     </message>
