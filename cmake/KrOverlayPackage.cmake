@@ -61,6 +61,8 @@ set(CPACK_DEBIAN_TSHOST_PACKAGE_CONTROL_EXTRA ${tshost_control}/shlibs ${tshost_
 # them, Arimo is the fallback the forms name.
 set(CPACK_DEBIAN_KROVERLAY_PACKAGE_DEPENDS "fonts-liberation2 | fonts-croscore")
 set(CPACK_DEBIAN_TSHOST_DEV_PACKAGE_DEPENDS "qt6-base-dev")
+# Qt loads its SVG plugin, which draws the editor's icon, by itself: no library links it.
+set(CPACK_DEBIAN_EDITOR_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_ENHANCES "designer-qt6")
 
 set(CPACK_DEBIAN_TSHOST_PACKAGE_SECTION libs)

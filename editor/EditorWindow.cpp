@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -71,6 +72,7 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     , mainSplitter(new QSplitter(Qt::Horizontal))
     , rightSplitter(new QSplitter(Qt::Vertical))
 {
+    setWindowIcon(QIcon(QStringLiteral(":/overlay-editor/overlay-editor.svg")));
     objects->setObjectName(QStringLiteral("ObjectList"));
     // An item view draws no focus of its own: its frame shows where Tab is.
     objects->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid palette(mid); }"

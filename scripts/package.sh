@@ -48,7 +48,10 @@ expect() {
 expect libtshost0 "$libdir/libtshost.so.0"
 expect libtshost-dev "$libdir/libtshost.so" usr/include/tshost/tsCustomView.h "$libdir/cmake/tshost/tshostConfig.cmake"
 expect kroverlay "$libdir/tshost/views/libkroverlay.so"
-expect overlay-editor usr/bin/overlay-editor usr/share/kroverlay/examples/demo.scene.json
+app_id=example.kroverlay.overlay_editor
+expect overlay-editor usr/bin/overlay-editor usr/share/kroverlay/examples/demo.scene.json usr/share/man/man1/overlay-editor.1.gz \
+       "usr/share/applications/$app_id.desktop" "usr/share/mime/packages/$app_id.xml" \
+       usr/share/icons/hicolor/scalable/apps/overlay-editor.svg "usr/share/metainfo/$app_id.metainfo.xml"
 expect tshost-designer-plugin "$libdir/qt6/plugins/designer/libtshost_designer.so"
 for deb in "${debs[@]}"; do
     if [ "$deb" != "$(deb_of libtshost-dev)" ] && dpkg-deb -c "$deb" | grep -q '/libtshost\.so -> '; then
@@ -68,7 +71,7 @@ depends() {
 depends libtshost0 libqt6widgets6
 depends libtshost-dev "libtshost0 (= $version)" qt6-base-dev
 depends kroverlay "libtshost0 (= $version)" fonts-liberation2 libqt6widgets6
-depends overlay-editor "libtshost0 (= $version)" "kroverlay (= $version)" libqt6widgets6
+depends overlay-editor "libtshost0 (= $version)" "kroverlay (= $version)" libqt6widgets6 libqt6svg6
 depends tshost-designer-plugin "libtshost0 (= $version)" libqt6core6
 
 # Debian's checks. lintian's pedantic tags are shown; its errors and warnings fail.
@@ -80,6 +83,19 @@ apt-get install --simulate -q "${debs[@]/#/./}" >/dev/null
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 for deb in "${debs[@]}"; do dpkg -x "$deb" "$root"; done
+
+# The desktop entry and the AppStream metadata as installed. appstreamcli
+# reports infos and pedantic notes as well; its errors and warnings fail.
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
+appstream=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml") || { echo "$appstream" >&2; exit 1; }
+echo "$appstream"
+if grep -q '^[EW]:' <<<"$appstream"; then echo "package.sh: appstreamcli warns about the metadata" >&2; exit 1; fi
+# The MIME type gives *.scene.json files to the editor.
+mkdir -p "$root/mime"
+cp -r /usr/share/mime/packages "$root/mime/"
+cp "$root/usr/share/mime/packages/$app_id.xml" "$root/mime/packages/"
+XDG_DATA_DIRS=$root update-mime-database "$root/mime"
+grep -qx 'application/x-kroverlay-scene+json:\*\.scene\.json' <(cut -d: -f2- "$root/mime/globs2")
 
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/overlay-editor" --screenshot "$root/screenshots" "$root/usr/share/kroverlay/examples/demo.scene.json" >/dev/null
 test -s "$root/screenshots/Distance.png"

@@ -11,12 +11,14 @@ packages=(
     # the panels' font, and Qt's own texts (standard buttons) in other languages
     fonts-liberation2 qt6-translations-l10n
     dpkg-dev
+    # the editor's window icon is an SVG
+    libqt6svg6
 )
 if [ "${KROVERLAY_WITH_FUZZERS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
 if [ "${KROVERLAY_WITH_PACKAGING:-0}" = 1 ]; then
-    packages+=(file lintian desktop-file-utils appstream)
+    packages+=(file lintian desktop-file-utils appstream shared-mime-info)
 fi
 if [ "${KROVERLAY_WITH_BENCHMARKS:-0}" = 1 ]; then
     packages+=(libbenchmark-dev valgrind)

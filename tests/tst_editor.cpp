@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -141,6 +142,7 @@ private slots:
     void recentFiles();
     void layoutIsRemembered();
     void aboutNamesTheVersion();
+    void windowHasTheProjectIcon();
     void classWithoutPanel();
     void badSceneLeavesTheOpenOne();
     void unsavedChangesAreAskedAbout();
@@ -577,6 +579,15 @@ void tst_editor::aboutNamesTheVersion()
     });
     action(window, "actionAbout")->trigger();
     QVERIFY2(text.startsWith(QStringLiteral("overlay-editor " KROVERLAY_VERSION)), qPrintable(text));
+}
+
+void tst_editor::windowHasTheProjectIcon()
+{
+    EditorWindow window(module());
+    // Drawn from the SVG: the icon engine or image plugin for it must be there.
+    const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(icon.pixelColor(16, 16).alpha() > 0);
 }
 
 void tst_editor::classWithoutPanel()
