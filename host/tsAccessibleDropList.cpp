@@ -43,22 +43,3 @@ QAccessible::State tsAccessibleDropList::state() const
     s.expanded = list()->view() && list()->view()->isVisible();
     return s;
 }
-
-QAccessibleInterface* tsAccessibleDropList::factory(const QString& className, QObject* object)
-{
-    if ((className == QLatin1String("tsDropList") || className == QLatin1String("tsSingleRef")) && object
-        && object->isWidgetType())
-        return new tsAccessibleDropList(static_cast<QComboBox*>(object));
-    return nullptr;
-}
-
-namespace {
-
-void installAccessibleDropList()
-{
-    QAccessible::installFactory(&tsAccessibleDropList::factory);
-}
-
-} // namespace
-
-Q_CONSTRUCTOR_FUNCTION(installAccessibleDropList)

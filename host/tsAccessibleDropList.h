@@ -20,10 +20,6 @@ public:
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
 
-    // Makes the host's drop lists use this interface; installed once when the
-    // host library is loaded.
-    static QAccessibleInterface* factory(const QString& className, QObject* object);
-
 private:
     QComboBox* list() const;
     QString shownEntry() const;

@@ -60,21 +60,3 @@ QVariant tsAccessibleSlider::minimumStepSize() const
 {
     return double(slider()->singleStep()) / slider()->getScale();
 }
-
-QAccessibleInterface* tsAccessibleSlider::factory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("tsSlider") && object && object->isWidgetType())
-        return new tsAccessibleSlider(static_cast<tsSlider*>(object));
-    return nullptr;
-}
-
-namespace {
-
-void installAccessibleSlider()
-{
-    QAccessible::installFactory(&tsAccessibleSlider::factory);
-}
-
-} // namespace
-
-Q_CONSTRUCTOR_FUNCTION(installAccessibleSlider)

@@ -23,10 +23,6 @@ public:
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override;
 
-    // Makes the host's sliders use this interface; installed once when the
-    // host library is loaded.
-    static QAccessibleInterface* factory(const QString& className, QObject* object);
-
 private:
     tsSlider* slider() const;
 };

@@ -7,6 +7,7 @@
 #include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
 #include "tsGenericView.h"
+#include "tsColorSelect.h"
 #include "tsLabel.h"
 #include "tsPropVal.h"
 #include "tsSingleRef.h"
@@ -39,19 +40,16 @@ QString accessible(QWidget* w, QAccessible::Text t)
     return iface ? iface->text(t) : QString();
 }
 
-// The caption a reader announces for a widget: its name, except where the
-// name is the value shown, as for drop lists on Linux; there the caption
-// label that the widget is labelled by.
+// The caption a reader announces for a widget: the label it is labelled by,
+// else its name. Drop lists and colour buttons name themselves after what
+// they show, so their caption is their label.
 QString announcedCaption(QWidget* w)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     if (!iface)
         return QString();
-    const QString name = iface->text(QAccessible::Name);
-    if (name != iface->text(QAccessible::Value) || name.isEmpty())
-        return name;
     const auto labels = iface->relations(QAccessible::Label);
-    return labels.isEmpty() ? name : labels.first().first->text(QAccessible::Name);
+    return labels.isEmpty() ? iface->text(QAccessible::Name) : labels.first().first->text(QAccessible::Name);
 }
 
 const char* const panels[] = { "Overlay2DImage", "Overlay2DLineStrip", "Overlay2DText", "OverlayPointToPoint" };
@@ -72,6 +70,7 @@ private slots:
     void dropListsReadTheirEntry();
     void slidersReadTheValue_data();
     void slidersReadTheValue();
+    void colorButtonsSayTheirColor();
     void originDescriptionFollowsTheTrackedObject_data();
     void originDescriptionFollowsTheTrackedObject();
     void descriptionOfAnErrorTip();
@@ -251,6 +250,24 @@ void tst_accessibility::slidersReadTheValue()
     const int component = slider.startsWith('Y') ? 1 : 0;
     QCOMPARE(p.fixture.value(slider.contains("Size") ? "setScale" : "setOrigin", component)->getVariant().getDouble(),
              0.25);
+}
+
+void tst_accessibility::colorButtonsSayTheirColor()
+{
+    Panel p("Overlay2DText", R"(["setColor", "1 0.85 0"])");
+    auto* button = p.widget<tsColorSelect>("ColorSelect");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("#ffd900"));
+    QCOMPARE(announcedCaption(button), QStringLiteral("Color:"));
+    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(button->setColor(QColor(0, 0, 255)));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("#0000ff"));
+
+    // Unbound, it shows no colour and says what it edits.
+    tstPanelFixture none("Overlay2DText", QByteArray(), R"({ "name": "Overlay2DText", "calls": [] })");
+    none.refresh();
+    QCOMPARE(accessible(none.widget("ColorSelect"), QAccessible::Name), QStringLiteral("Color"));
 }
 
 void tst_accessibility::originDescriptionFollowsTheTrackedObject_data()
