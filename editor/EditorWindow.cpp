@@ -129,18 +129,18 @@ void EditorWindow::createMenus()
 {
     // Texts are set in retranslate(), so that a change of language renames them.
     fileMenu = menuBar()->addMenu(QString());
-    newAction = fileMenu->addAction(QString(), QKeySequence::New, this, &EditorWindow::newScene);
+    newAction = fileMenu->addAction(QString(), QKeySequence::New, this, command(&EditorWindow::newScene));
     newAction->setObjectName(QStringLiteral("actionNew"));
-    openAction = fileMenu->addAction(QString(), QKeySequence::Open, this, &EditorWindow::open);
+    openAction = fileMenu->addAction(QString(), QKeySequence::Open, this, command(&EditorWindow::open));
     openAction->setObjectName(QStringLiteral("actionOpen"));
     recentMenu = fileMenu->addMenu(QString());
     recentMenu->setObjectName(QStringLiteral("menuOpenRecent"));
     connect(recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
     fileMenu->addSeparator();
-    saveAction = fileMenu->addAction(QString(), QKeySequence::Save, this, &EditorWindow::save);
+    saveAction = fileMenu->addAction(QString(), QKeySequence::Save, this, command(&EditorWindow::save));
     saveAction->setObjectName(QStringLiteral("actionSave"));
     saveAsAction = fileMenu->addAction(QString(), standardKey(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-                                       this, &EditorWindow::saveAs);
+                                       this, command(&EditorWindow::saveAs));
     saveAsAction->setObjectName(QStringLiteral("actionSaveAs"));
     fileMenu->addSeparator();
     quitAction = fileMenu->addAction(QString(), standardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)),
@@ -148,20 +148,20 @@ void EditorWindow::createMenus()
     quitAction->setObjectName(QStringLiteral("actionQuit"));
 
     editMenu = menuBar()->addMenu(QString());
-    undoAction = editMenu->addAction(QString(), QKeySequence::Undo, this, &EditorWindow::undo);
+    undoAction = editMenu->addAction(QString(), QKeySequence::Undo, this, command(&EditorWindow::undo));
     undoAction->setObjectName(QStringLiteral("actionUndo"));
-    redoAction = editMenu->addAction(QString(), QKeySequence::Redo, this, &EditorWindow::redo);
+    redoAction = editMenu->addAction(QString(), QKeySequence::Redo, this, command(&EditorWindow::redo));
     redoAction->setObjectName(QStringLiteral("actionRedo"));
 
     objectMenu = menuBar()->addMenu(QString());
     addMenu = objectMenu->addMenu(QString());
     addMenu->setObjectName(QStringLiteral("menuAddObject"));
     connect(addMenu, &QMenu::aboutToShow, this, &EditorWindow::fillAddMenu);
-    duplicateAction = objectMenu->addAction(QString(), this, &EditorWindow::duplicateObject);
+    duplicateAction = objectMenu->addAction(QString(), this, command(&EditorWindow::duplicateObject));
     duplicateAction->setObjectName(QStringLiteral("actionDuplicate"));
-    renameAction = objectMenu->addAction(QString(), QKeySequence(Qt::Key_F2), this, &EditorWindow::renameObject);
+    renameAction = objectMenu->addAction(QString(), QKeySequence(Qt::Key_F2), this, command(&EditorWindow::renameObject));
     renameAction->setObjectName(QStringLiteral("actionRename"));
-    removeAction = objectMenu->addAction(QString(), QKeySequence::Delete, this, &EditorWindow::removeObject);
+    removeAction = objectMenu->addAction(QString(), QKeySequence::Delete, this, command(&EditorWindow::removeObject));
     removeAction->setObjectName(QStringLiteral("actionRemove"));
     // F2 and Delete edit table cells and text in the panel; there they stay
     // the panel's, and name the object only where the object list has the focus.
@@ -350,7 +350,7 @@ void EditorWindow::fillRecentMenu()
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
         recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)), this,
-                              [this, path] { openRecent(path); });
+                              command([this, path] { openRecent(path); }));
     }
     recentMenu->addSeparator();
     QAction* clear = recentMenu->addAction(tr("&Clear List"), this, [this] {
@@ -416,6 +416,7 @@ void EditorWindow::install(std::unique_ptr<tsScene> scene, const QString& path)
 
 void EditorWindow::select(int row)
 {
+    commitEdit();
     if (objects->currentRow() != row) {
         objects->setCurrentRow(row); // comes back here through currentRowChanged
         return;
@@ -622,7 +623,7 @@ void EditorWindow::fillAddMenu()
         names << QString::fromUtf8(currentScene->getClass(i)->getName());
     names.sort();
     for (const QString& name : names)
-        addMenu->addAction(name, this, [this, name] { addObject(name.toUtf8()); });
+        addMenu->addAction(name, this, command([this, name] { addObject(name.toUtf8()); }));
 }
 
 void EditorWindow::addObject(const QByteArray& className)
@@ -685,6 +686,12 @@ bool EditorWindow::maySkipChanges()
     if (answer == QMessageBox::Save)
         return save();
     return answer == QMessageBox::Discard;
+}
+
+void EditorWindow::commitEdit()
+{
+    if (currentPanel)
+        currentPanel->commitEdit();
 }
 
 void EditorWindow::newScene()
@@ -750,6 +757,7 @@ void EditorWindow::about()
 
 void EditorWindow::closeEvent(QCloseEvent* event)
 {
+    commitEdit();
     if (!maySkipChanges()) {
         event->ignore();
         return;

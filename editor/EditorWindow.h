@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class EditorLanguage;
@@ -87,6 +88,26 @@ private:
     void about();
     // True when the open scene may be dropped: saved, or the user says so.
     bool maySkipChanges();
+    // Ends the edit in progress in the view on show, as moving the focus away
+    // would: every command that reads, writes or replaces the scene starts
+    // here, so that it sees what the view shows.
+    void commitEdit();
+    // A command of the menus, run once the edit in progress has ended.
+    template <class Result>
+    std::function<void()> command(Result (EditorWindow::*run)())
+    {
+        return [this, run] {
+            commitEdit();
+            (this->*run)();
+        };
+    }
+    std::function<void()> command(std::function<void()> run)
+    {
+        return [this, run] {
+            commitEdit();
+            run();
+        };
+    }
     void fillRecentMenu();
     void fillAddMenu();
 

@@ -86,6 +86,27 @@ void tsCustomView::notifyObjectChange(tsObject* o, tsCustomWidget* writer)
     update(nullptr, nullptr);
 }
 
+void tsCustomView::commitEdit()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !viewport()->isAncestorOf(focused))
+        return;
+    // Every kind of widget, item views' cell editors included, ends its
+    // edit when it loses the focus: that is the one way to end them all.
+    QPointer<QWidget> back = focused;
+    focused->clearFocus();
+    // A cell editor is hidden as its edit ends: the nearest widget around it
+    // that takes the focus gets it.
+    const auto takesFocus = [](const QWidget* w) {
+        const bool putAway = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        return !putAway && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+    };
+    while (back && back != viewport() && !takesFocus(back))
+        back = back->parentWidget();
+    if (back && back != viewport())
+        back->setFocus(Qt::OtherFocusReason);
+}
+
 void tsCustomView::addChild(QWidget* child, int x, int y)
 {
     // A child made in the viewport shows with it; one moved here from

@@ -51,6 +51,13 @@ public:
     // Values of object were changed directly, or properties added or removed:
     // the editor takes it and the whole view is refreshed.
     virtual void notifyObjectChange(tsObject* object, tsCustomWidget* widget);
+    // Ends the edit in progress in the view exactly as moving the focus away
+    // would: the focused widget writes accepted text (it becomes its undo
+    // step) or puts refused text back, and a table cell's open editor
+    // commits and closes. The focus then comes back (for a cell, to its
+    // table). For commands that read, write or replace the scene, so that
+    // they see what the view shows.
+    void commitEdit();
 
     const tsWidgetList& getWidgetList() const { return widgetList; }
     QSize getDesignSize() const { return designSize; }

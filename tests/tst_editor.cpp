@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QSplitter>
 #include <QUndoStack>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,7 +123,68 @@ struct Session
     EditorWindow window{ module() };
 };
 
+// The text of one value of the nth call of that name of an object.
+QByteArray callValue(const tsScene& scene, const char* object, const char* call, int nth, int index)
+{
+    const tsObject* o = scene.findObject(object);
+    for (int i = 0; o && i < o->getNumProperties(); ++i) {
+        const tsProperty* p = o->getProperty(i);
+        guString text;
+        if (qstrcmp(p->getName(), call) == 0 && nth-- == 0)
+            return QByteArray(p->getPropVal(index)->getValue(text));
+    }
+    return QByteArray();
+}
+
+QByteArray savedValue(const QString& path, const char* object, const char* call, int nth = 0, int index = 0)
+{
+    tsScene saved;
+    QString error;
+    if (!saved.loadFile(path, &error))
+        qWarning("%s", qPrintable(error));
+    return callValue(saved, object, call, nth, index);
+}
+
+// Puts the focus into the named widget of the view on show (for an array,
+// into an open editor of cell (nth, index); without a name, the first box
+// of the call) and types there. Returns the widget that has the focus when
+// the edit is over: the widget, or the table of the cell.
+QWidget* typeInto(Session& s, const char* object, const QString& name, const char* call, int nth, int index,
+                  const QString& typed)
+{
+    s.window.select(s.row(object));
+    tsCustomView* view = s.window.view();
+    QWidget* widget = name.isEmpty() ? nullptr : view->findChild<QWidget*>(name);
+    for (int i = 0; !widget && i < view->getWidgetList().count(); ++i) {
+        const tsCustomWidget* w = view->getWidgetList().at(i);
+        if (qstrcmp(w->getApiCall(), call) == 0 && qobject_cast<QLineEdit*>(w->getWidget()))
+            widget = w->getWidget();
+    }
+    if (!widget)
+        qFatal("no widget for %s", call);
+    if (auto* table = widget->findChild<QTableView*>()) {
+        table->setFocus();
+        const QModelIndex cell = table->model()->index(nth, index);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        widget = table;
+    } else {
+        widget->setFocus();
+    }
+    QWidget* typing = QApplication::focusWidget();
+    if (auto* box = qobject_cast<QLineEdit*>(typing))
+        box->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(typing))
+        spin->selectAll();
+    QTest::keyClicks(typing, typed);
+    return widget;
+}
+
+using Command = std::function<void(Session&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Command)
 
 class tst_editor : public QObject
 {
@@ -146,6 +208,12 @@ private slots:
     void classWithoutPanel();
     void badSceneLeavesTheOpenOne();
     void unsavedChangesAreAskedAbout();
+    void editInProgressIsSaved_data();
+    void editInProgressIsSaved();
+    void editInProgressIsAskedAboutBeforeTheSceneGoes_data();
+    void editInProgressIsAskedAboutBeforeTheSceneGoes();
+    void commandsTakeTheEditInProgress_data();
+    void commandsTakeTheEditInProgress();
     void errorPaths_data();
     void errorPaths();
     void screenshots();
@@ -640,6 +708,156 @@ void tst_editor::unsavedChangesAreAskedAbout()
     QVERIFY(window.isVisible());
     clickButton(QMessageBox::Discard);
     QVERIFY(window.close());
+}
+
+void tst_editor::editInProgressIsSaved_data()
+{
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<QString>("widget"); // none: the generic view's first box of the call
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<int>("nth"); // which call of that name; for an array its row
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QString>("shown"); // in the box after the save
+
+    QTest::newRow("text box") << QByteArray("Score") << "DisplayTextEdit" << QByteArray("setString") << 0 << 0
+                              << "HOME 3 : 1 AWAY" << QByteArray("HOME 3 : 1 AWAY") << "HOME 3 : 1 AWAY";
+    QTest::newRow("number box") << QByteArray("Sponsor") << "DisplayEachImageEdit" << QByteArray("setDisplayTime") << 0
+                                << 0 << "12" << QByteArray("12") << "12";
+    QTest::newRow("spin box") << QByteArray("Score") << "FontHeightSpinBox" << QByteArray("setFontTypeHeight") << 0 << 0
+                              << "40" << QByteArray("40") << "40";
+    QTest::newRow("generic view") << QByteArray("Camera") << "" << QByteArray("setPosition") << 0 << 0 << "7"
+                                  << QByteArray("7 1.8 -6") << "7";
+    QTest::newRow("table cell") << QByteArray("OffsideLine") << "PointsArray" << QByteArray("addVertex") << 1 << 0
+                                << "0.4" << QByteArray("0.4") << QString();
+    // The module's origin box writes accepted keystrokes as they come; what
+    // it refuses never reaches the file, nor the valid start of it.
+    QTest::newRow("origin box") << QByteArray("Score") << "XOffsetEdit" << QByteArray("setOrigin") << 0 << 0 << "0.3"
+                                << QByteArray("0.3") << "0.3";
+    QTest::newRow("origin box, decimal comma") << QByteArray("Score") << "XOffsetEdit" << QByteArray("setOrigin") << 0
+                                               << 0 << "0,25" << QByteArray("0.5") << "0.5";
+    QTest::newRow("origin box, out of range") << QByteArray("Score") << "XOffsetEdit" << QByteArray("setOrigin") << 0
+                                              << 0 << "12" << QByteArray("0.5") << "0.5";
+}
+
+// Ctrl+S in the middle of typing saves what the box shows once the edit
+// ends, as leaving the box would, and the typing goes on where it was.
+void tst_editor::editInProgressIsSaved()
+{
+    QFETCH(QByteArray, object);
+    QFETCH(QString, widget);
+    QFETCH(QByteArray, call);
+    QFETCH(int, nth);
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, saved);
+    QFETCH(QString, shown);
+
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    const QByteArray before = callValue(*s.window.scene(), object, call, nth, index);
+    QWidget* focus = typeInto(s, object, widget, call, nth, index, typed);
+    s.press(QKeySequence::Save);
+    QCOMPARE(savedValue(s.path, object, call, nth, index), saved);
+    QVERIFY(!s.window.isWindowModified());
+    QCOMPARE(s.window.editor()->undoStack()->count(), saved == before ? 0 : 1);
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY(now == focus || focus->isAncestorOf(now));
+    if (auto* box = qobject_cast<QLineEdit*>(now))
+        QCOMPARE(box->text(), shown);
+}
+
+void tst_editor::editInProgressIsAskedAboutBeforeTheSceneGoes_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::newRow("Ctrl+Q") << Command([](Session& s) { s.press(QKeySequence(Qt::CTRL | Qt::Key_Q)); });
+    QTest::newRow("close button") << Command([](Session& s) { s.window.close(); });
+    QTest::newRow("New") << Command([](Session& s) { action(s.window, "actionNew")->trigger(); });
+    QTest::newRow("Open") << Command([](Session& s) {
+        whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+        action(s.window, "actionOpen")->trigger();
+    });
+    QTest::newRow("Open Recent") << Command([](Session& s) {
+        EditorWindow::addRecentFile(s.path);
+        auto* recent = s.window.findChild<QMenu*>(QStringLiteral("menuOpenRecent"));
+        emit recent->aboutToShow();
+        recent->actions().first()->trigger();
+    });
+}
+
+// Typing not yet written is an unsaved change like any other.
+void tst_editor::editInProgressIsAskedAboutBeforeTheSceneGoes()
+{
+    QFETCH(Command, command);
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    typeInto(s, "Score", QStringLiteral("DisplayTextEdit"), "setString", 0, 0, QStringLiteral("HOME 3 : 1 AWAY"));
+    QString asked;
+    whenShown<QMessageBox>([&asked](QMessageBox* box) {
+        asked = box->text();
+        box->button(QMessageBox::Save)->click();
+    });
+    command(s);
+    QCOMPARE(asked, QStringLiteral("The scene has unsaved changes. Save them first?"));
+    QCOMPARE(savedValue(s.path, "Score", "setString"), QByteArray("HOME 3 : 1 AWAY"));
+}
+
+void tst_editor::commandsTakeTheEditInProgress_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QByteArray>("holder"); // the object that has the string after the command
+    QTest::addColumn<QByteArray>("string");
+    const QByteArray typed("HOME 3 : 1 AWAY");
+    QTest::newRow("select another") << Command([](Session& s) { s.window.select(s.row("Sponsor")); })
+                                    << QByteArray("Score") << typed;
+    // The edit is the step undone, not the one before it.
+    QTest::newRow("undo") << Command([](Session& s) { action(s.window, "actionUndo")->trigger(); })
+                          << QByteArray("Score") << QByteArray("HOME 2 : 1 AWAY");
+    // The edit is a new step: nothing is left to redo.
+    QTest::newRow("redo") << Command([](Session& s) { action(s.window, "actionRedo")->trigger(); })
+                          << QByteArray("Score") << typed;
+    QTest::newRow("duplicate") << Command([](Session& s) { action(s.window, "actionDuplicate")->trigger(); })
+                               << QByteArray("Score2") << typed;
+    QTest::newRow("add") << Command([](Session& s) {
+        auto* add = s.window.findChild<QMenu*>(QStringLiteral("menuAddObject"));
+        emit add->aboutToShow();
+        add->actions().last()->trigger(); // Transform
+    }) << QByteArray("Score") << typed;
+    QTest::newRow("rename") << Command([](Session& s) {
+        whenShown<QInputDialog>([](QInputDialog* d) {
+            d->setTextValue(QStringLiteral("Result"));
+            d->accept();
+        });
+        action(s.window, "actionRename")->trigger();
+    }) << QByteArray("Result") << typed;
+    // Removed with the edit, and back with it.
+    QTest::newRow("remove") << Command([](Session& s) {
+        action(s.window, "actionRemove")->trigger();
+        QVERIFY(!s.window.scene()->findObject("Score"));
+        action(s.window, "actionUndo")->trigger();
+    }) << QByteArray("Score") << typed;
+}
+
+void tst_editor::commandsTakeTheEditInProgress()
+{
+    QFETCH(Command, command);
+    QFETCH(QByteArray, holder);
+    QFETCH(QByteArray, string);
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    // Blinking on, and a step to redo that would turn it off.
+    s.window.select(s.row("Score"));
+    auto* blinking = s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"));
+    blinking->click();
+    blinking->click();
+    action(s.window, "actionUndo")->trigger();
+    QVERIFY(blinking->isChecked());
+
+    typeInto(s, "Score", QStringLiteral("DisplayTextEdit"), "setString", 0, 0, QStringLiteral("HOME 3 : 1 AWAY"));
+    command(s);
+    QCOMPARE(valueText(*s.window.scene(), holder, "setString"), string);
+    QCOMPARE(valueText(*s.window.scene(), holder, "setBlinkingEnable"), QByteArray("true"));
 }
 
 void tst_editor::errorPaths_data()
