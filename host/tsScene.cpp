@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tsScene.h"
 
+#include "tsFileSaver.h"
 #include "tsObject.h"
 #include "tsSceneContent.h"
 #include "tsSceneReader.h"
@@ -8,12 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -52,26 +47,6 @@ bool readSceneFile(const QString& path, QByteArray* json, QString* error)
         return false;
     }
     return true;
-}
-
-// The new file of a save takes the owner and group of the file it replaces,
-// so that saving another user's file (as root, say) does not take it over.
-// Where the process may not give the file away, it keeps what it can.
-void keepOwner(const QString& path, int fd)
-{
-#ifdef Q_OS_UNIX
-    struct stat old;
-    struct stat made;
-    if (fd < 0 || ::stat(QFile::encodeName(path).constData(), &old) != 0 || ::fstat(fd, &made) != 0)
-        return;
-    if (old.st_uid == made.st_uid && old.st_gid == made.st_gid)
-        return;
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0)
-        return; // neither owner nor group may be given: the file stays the saver's
-#else
-    Q_UNUSED(path);
-    Q_UNUSED(fd);
-#endif
 }
 
 } // namespace
@@ -120,25 +95,7 @@ QByteArray tsScene::toJson() const
 
 bool tsScene::saveFile(const QString& path, QString* error) const
 {
-    const QByteArray json = toJson();
-    QSaveFile file(path);
-    // Never write into the old file: a save that fails halfway would leave
-    // neither the old scene nor the new one.
-    file.setDirectWriteFallback(false);
-    // Every step is checked: a write may land in a buffer and fail only when
-    // flushed, as on a full disk.
-    bool saved = file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.flush()
-        && file.error() == QFileDevice::NoError;
-    if (saved) {
-        keepOwner(path, file.handle());
-        saved = file.commit();
-    }
-    if (!saved) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-    }
-    return saved;
+    return tsFileSaver::save(path, toJson(), error);
 }
 
 tsObject* tsScene::findObject(const char* name) const

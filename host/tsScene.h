@@ -37,9 +37,9 @@ public:
     bool loadFile(const QString& path, QString* error);
     // source names the text in messages, like a file name.
     bool loadJson(const QByteArray& json, QString* error, const QString& source = QStringLiteral("scene"));
-    // Writes through a new file that replaces the old one only when all of it
-    // was written: a failed save leaves the old file whole and says why. The
-    // new file keeps the old one's owner and group where the process may.
+    // Writes the scene file as tsFileSaver does: a failed save leaves the old
+    // file whole and says why; the file keeps its owner, mode, ACL,
+    // extended attributes and other names (hard links).
     bool saveFile(const QString& path, QString* error) const;
     QByteArray toJson() const;
     // The file the scene was loaded from or last saved as (empty for a new

@@ -20,6 +20,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 class tst_scene : public QObject
@@ -41,8 +42,12 @@ private slots:
     void onlyRegularFilesLoad();
     void saveReplacesTheFile();
     void saveOntoAFullDiskFails();
+    void saveKeepsHardLinks();
+    void saveIntoAReadOnlyFolderFails();
+    void saveWhoseWriteFailsKeepsTheOldFile_data();
     void saveWhoseWriteFailsKeepsTheOldFile();
-    void saveKeepsTheOwner();
+    void saveKeepsWhatTheFileHad_data();
+    void saveKeepsWhatTheFileHad();
     void uneditedSceneSavesItsOwnCalls();
     void savedCallsFollowTheFileThenTheEdits();
     void insertedEntriesKeepTheirPlace();
@@ -263,19 +268,6 @@ void tst_scene::failedSaveKeepsTheOldFile()
     QVERIFY(!scene.saveFile(dir.filePath(QStringLiteral("missing/folder/scene.json")), &error));
     QVERIFY(error.contains(QLatin1String("missing/folder/scene.json")));
 
-    // A save into a folder that refuses new files fails and keeps the old file.
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile probe(dir.filePath(QStringLiteral("probe")));
-    const bool folderRefuses = !probe.open(QIODevice::WriteOnly);
-    if (folderRefuses) {
-        QVERIFY(scene.loadJson(R"({"objects":[]})", &error));
-        QVERIFY(!scene.saveFile(path, &error));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), saved);
-    }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!folderRefuses)
-        QSKIP("running with rights that ignore folder permissions");
 }
 
 void tst_scene::demoSceneLoads()
@@ -426,8 +418,25 @@ QByteArray editedScene()
 
 void tst_scene::saveReplacesTheFile()
 {
-    // A link to the old file still reads the old scene: the save made a new
-    // file and put it in place, so no moment held half of each.
+    // A reader of the old file still reads the old scene: the save made a
+    // new file and put it in place, so no moment held half of each.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    writeFile(path, good);
+    QFile reader(path);
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    tsScene scene;
+    QString error;
+    QVERIFY(scene.loadJson(editedScene(), &error));
+    QVERIFY2(scene.saveFile(path, &error), qPrintable(error));
+    QCOMPARE(reader.readAll(), good);
+    QCOMPARE(contentOf(path), scene.toJson());
+}
+
+// A file with several names is written in place: every name reads the new
+// scene, and the backup of the old content is gone once the save is whole.
+void tst_scene::saveKeepsHardLinks()
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scene.json"));
     const QString link = dir.filePath(QStringLiteral("link.json"));
@@ -437,8 +446,50 @@ void tst_scene::saveReplacesTheFile()
     QString error;
     QVERIFY(scene.loadJson(editedScene(), &error));
     QVERIFY2(scene.saveFile(path, &error), qPrintable(error));
-    QCOMPARE(contentOf(link), good);
+    QCOMPARE(contentOf(link), scene.toJson());
     QCOMPARE(contentOf(path), scene.toJson());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ "link.json", "scene.json" }));
+
+    // Shorter content leaves no tail of the longer one.
+    QVERIFY(scene.loadJson(good, &error));
+    QVERIFY2(scene.saveFile(link, &error), qPrintable(error));
+    QCOMPARE(contentOf(path), scene.toJson());
+}
+
+// A file the user may write, in a folder where no new file may be made: the
+// save fails, says that the folder is the cause, and leaves the file's bytes
+// alone (no write into the file itself). Root ignores folder permissions, so
+// as root the save runs as an unprivileged user.
+void tst_scene::saveIntoAReadOnlyFolderFails()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ExeOther | QFileDevice::ExeGroup));
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/scene.json");
+    writeFile(path, good);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                              | QFileDevice::ExeOther));
+    tsScene scene;
+    QString error;
+    QVERIFY(scene.loadJson(editedScene(), &error));
+
+    const uid_t wasUser = ::geteuid();
+    const uid_t unprivileged = 65534;
+    if (wasUser == 0 && ::seteuid(unprivileged) != 0)
+        QSKIP("cannot act as an unprivileged user here");
+    const bool saved = scene.saveFile(path, &error);
+    if (wasUser == 0)
+        QCOMPARE(::seteuid(0), 0);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QVERIFY(!saved);
+    QCOMPARE(error, QStringLiteral("%1: the folder %2 is not writable, so the file cannot be saved there").arg(path, folder));
+    QCOMPARE(contentOf(path), good);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({ "scene.json" }));
 }
 
 void tst_scene::saveOntoAFullDiskFails()
@@ -474,24 +525,45 @@ void tst_scene::saveOntoAFullDiskFails()
     QVERIFY2(error.startsWith(path + QLatin1String(": ")) && error.size() > path.size() + 2, qPrintable(error));
     QCOMPARE(contentOf(path), saved);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ "filler", "scene.json" })); // no temporary left
+
+    // A file with another name gets no backup on a full disk, so it is not
+    // written into at all.
+    const QString link = dir.filePath(QStringLiteral("link.json"));
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    QVERIFY(!scene.saveFile(path, &error));
+    QVERIFY2(error.contains(QLatin1String("no backup")), qPrintable(error));
+    QCOMPARE(contentOf(path), saved);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ "filler", "link.json", "scene.json" }));
+}
+
+void tst_scene::saveWhoseWriteFailsKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("replaced") << false;
+    QTest::newRow("hard link, written in place") << true;
 }
 
 void tst_scene::saveWhoseWriteFailsKeepsTheOldFile()
 {
+    QFETCH(bool, linked);
     // A limit on the size of files this process writes makes the write fail
-    // after the new file was made, as a full disk does, with any rights.
+    // after the new file was made (or the backup of the old content
+    // written), as a full disk does, with any rights.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scene.json"));
+    const QString link = dir.filePath(QStringLiteral("link.json"));
     writeFile(path, good);
+    if (linked)
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
     tsScene scene;
     QString error;
     QVERIFY(scene.loadJson(editedScene(), &error));
-    QVERIFY(scene.toJson().size() > 100);
+    QVERIFY(scene.toJson().size() > good.size() + 10);
 
     rlimit before;
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
     rlimit small = before;
-    small.rlim_cur = 100;
+    small.rlim_cur = rlim_t(good.size() + 10);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const bool saved = scene.saveFile(path, &error);
@@ -501,25 +573,81 @@ void tst_scene::saveWhoseWriteFailsKeepsTheOldFile()
     QVERIFY(!saved);
     QVERIFY2(error.startsWith(path + QLatin1String(": ")) && error.size() > path.size() + 2, qPrintable(error));
     QCOMPARE(contentOf(path), good);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ "scene.json" }));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             linked ? QStringList({ "link.json", "scene.json" }) : QStringList({ "scene.json" }));
 }
 
-void tst_scene::saveKeepsTheOwner()
+namespace {
+
+// The ACL text "u::rw-,u:4321:r--,g::r--,m::r--,o::r--" as the kernel keeps it.
+QByteArray aclWithNamedUser()
 {
+    QByteArray acl;
+    auto put = [&acl](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            acl += char((value >> (8 * i)) & 0xff);
+    };
+    put(2, 4); // version
+    const struct { quint16 tag, perm; quint32 id; } entries[] = {
+        { 0x01, 6, quint32(-1) }, { 0x02, 4, 4321 }, { 0x04, 4, quint32(-1) }, { 0x10, 4, quint32(-1) }, { 0x20, 4, quint32(-1) },
+    };
+    for (const auto& e : entries) {
+        put(e.tag, 2);
+        put(e.perm, 2);
+        put(e.id, 4);
+    }
+    return acl;
+}
+
+QByteArray attribute(const QString& path, const char* name)
+{
+    QByteArray value(256, '\0');
+    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), name, value.data(), size_t(value.size()));
+    return size < 0 ? QByteArray() : value.left(size);
+}
+
+} // namespace
+
+void tst_scene::saveKeepsWhatTheFileHad_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("replaced") << false;
+    QTest::newRow("hard link, written in place") << true;
+}
+
+// Owner, group, mode (a read-only file stays read-only also for root), ACL
+// and extended attributes survive a save.
+void tst_scene::saveKeepsWhatTheFileHad()
+{
+    QFETCH(bool, linked);
     if (::geteuid() != 0)
-        QSKIP("only root may give a file to another user");
+        QSKIP("only root may give a file to another user and save a read-only file");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scene.json"));
+    const QByteArray name = QFile::encodeName(path);
     writeFile(path, good);
-    QCOMPARE(::chown(QFile::encodeName(path).constData(), 4321, 8765), 0);
+    if (linked)
+        QCOMPARE(::link(name.constData(), QFile::encodeName(dir.filePath(QStringLiteral("link.json"))).constData()), 0);
+    QCOMPARE(::chown(name.constData(), 4321, 8765), 0);
+    const QByteArray namedUser = aclWithNamedUser();
+    if (::setxattr(name.constData(), "user.kroverlay.note", "kept", 4, 0) != 0
+        || ::setxattr(name.constData(), "system.posix_acl_access", namedUser.constData(), size_t(namedUser.size()), 0) != 0)
+        QSKIP("this file system keeps no extended attributes or ACLs");
+    QCOMPARE(::chmod(name.constData(), 0444), 0);
+    const QByteArray acl = attribute(path, "system.posix_acl_access");
+    QCOMPARE(acl.size(), 44); // five entries: the named user's is still there
+
     tsScene scene;
     QString error;
     QVERIFY(scene.loadJson(editedScene(), &error));
     QVERIFY2(scene.saveFile(path, &error), qPrintable(error));
     struct stat after;
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(::stat(name.constData(), &after), 0);
     QCOMPARE(int(after.st_uid), 4321);
     QCOMPARE(int(after.st_gid), 8765);
+    QCOMPARE(after.st_mode & 07777, mode_t(0444));
+    QCOMPARE(attribute(path, "user.kroverlay.note"), QByteArray("kept"));
+    QCOMPARE(attribute(path, "system.posix_acl_access"), acl);
     QCOMPARE(contentOf(path), scene.toJson());
 }
 

@@ -70,6 +70,24 @@
     </message>
 </context>
 <context>
+    <name>tsFileSaver</name>
+    <message>
+        <location filename="../host/tsFileSaver.cpp" line="+1"/>
+        <source>no backup of the old content could be written (%1); the file is unchanged</source>
+        <translation>keine Sicherung des alten Inhalts ließ sich schreiben (%1); die Datei ist unverändert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; the old content is kept in %2</source>
+        <translation>%1; der alte Inhalt liegt in %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the folder %1 is not writable, so the file cannot be saved there</source>
+        <translation>der Ordner %1 ist nicht beschreibbar, daher kann die Datei dort nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
     <name>tsScene</name>
     <message>
         <location filename="../host/tsScene.cpp" line="+37"/>
