@@ -6,6 +6,7 @@
 #include "ModuleLoader.h"
 #include "tsClassInfo.h"
 #include "tsCustomView.h"
+#include "tsFileSaver.h"
 #include "tsGenericView.h"
 #include "tsObject.h"
 #include "tsOutOfRange.h"
@@ -32,6 +33,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -719,11 +721,7 @@ bool EditorWindow::save()
     if (fileName.isEmpty())
         return saveAs();
     QString error;
-    if (!saveScene(fileName, &error)) {
-        QMessageBox::critical(this, tr("Save Scene"), error);
-        return false;
-    }
-    return true;
+    return saveScene(fileName, &error) || saveFailed(fileName, error);
 }
 
 bool EditorWindow::saveAs()
@@ -741,11 +739,22 @@ bool EditorWindow::saveAs()
                != QMessageBox::Yes)
         return false;
     QString error;
-    if (!saveScene(path, &error)) {
+    return saveScene(path, &error) || saveFailed(path, error);
+}
+
+bool EditorWindow::saveFailed(const QString& path, const QString& error)
+{
+    // Where the folder is the cause, the scene can still be kept elsewhere.
+    if (!tsFileSaver::folderRefusesNewFiles(path)) {
         QMessageBox::critical(this, tr("Save Scene"), error);
         return false;
     }
-    return true;
+    QMessageBox box(QMessageBox::Warning, tr("Save Scene"), error, QMessageBox::Cancel, this);
+    box.setInformativeText(tr("Save the scene in another folder?"));
+    QPushButton* elsewhere = box.addButton(tr("Save As..."), QMessageBox::AcceptRole);
+    box.setDefaultButton(elsewhere);
+    box.exec();
+    return box.clickedButton() == elsewhere && saveAs();
 }
 
 void EditorWindow::about()

@@ -85,6 +85,8 @@ private:
     void openRecent(const QString& path);
     bool save();
     bool saveAs();
+    // Says why a save failed; false unless the user then saved elsewhere.
+    bool saveFailed(const QString& path, const QString& error);
     void about();
     // True when the open scene may be dropped: saved, or the user says so.
     bool maySkipChanges();

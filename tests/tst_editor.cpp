@@ -42,6 +42,7 @@
 #include <QTest>
 
 #include <functional>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -201,6 +202,7 @@ private slots:
     void saveAsAddsTheExtension();
     void savedElsewhereFileNamesNameTheSameFiles();
     void failedSaveSaysWhy();
+    void readOnlyFolderOffersSaveAs();
     void recentFiles();
     void layoutIsRemembered();
     void aboutNamesTheVersion();
@@ -506,9 +508,18 @@ void tst_editor::savedElsewhereFileNamesNameTheSameFiles()
     Session s;
     const QString image = s.dir.filePath(QStringLiteral("images/sponsor-day.png"));
     QCOMPARE(valueText(*s.window.scene(), "Sponsor", "addImageFile"), QByteArray("images/sponsor-day.png"));
+    // A save elsewhere that fails puts the names back, and the next save
+    // writes them as they were.
+    QString error;
+    QVERIFY(!s.window.saveScene(s.dir.filePath(QStringLiteral("missing/scene.json")), &error));
+    QCOMPARE(valueText(*s.window.scene(), "Sponsor", "addImageFile"), QByteArray("images/sponsor-day.png"));
+    QVERIFY2(s.window.saveScene(s.path, &error), qPrintable(error));
+    tsScene reread;
+    QVERIFY2(reread.loadFile(s.path, &error), qPrintable(error));
+    QCOMPARE(valueText(reread, "Sponsor", "addImageFile"), QByteArray("images/sponsor-day.png"));
+
     QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("sub")));
     const QString copy = s.dir.filePath(QStringLiteral("sub/copy.json"));
-    QString error;
     QVERIFY2(s.window.saveScene(copy, &error), qPrintable(error));
     tsScene saved;
     QVERIFY2(saved.loadFile(copy, &error), qPrintable(error));
@@ -582,6 +593,80 @@ void tst_editor::failedSaveSaysWhy()
     QVERIFY(!s.window.saveScene(bad, &error));
     QCOMPARE(s.window.statusBar()->currentMessage(), QStringLiteral("Not saved: %1").arg(error));
     QVERIFY(error.contains(bad));
+}
+
+// A writable scene in a folder that takes no new file: the message names the
+// folder and offers Save As, which keeps the scene elsewhere. Root ignores
+// folder permissions, so as root the save runs as an unprivileged user.
+void tst_editor::readOnlyFolderOffersSaveAs()
+{
+    QTemporaryDir dir;
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+        | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), all));
+    const QString readOnly = dir.filePath(QStringLiteral("ro"));
+    const QString writable = dir.filePath(QStringLiteral("rw"));
+    QVERIFY(QDir().mkdir(readOnly) && QDir().mkdir(writable));
+    QVERIFY(QFile::setPermissions(writable, all));
+    const QString path = readOnly + QStringLiteral("/scene.json");
+    QVERIFY(QFile::copy(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), path));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther));
+    QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                | QFileDevice::ExeOther));
+    const QByteArray before = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    EditorWindow window(module());
+    QString error;
+    QVERIFY2(window.openScene(path, &error), qPrintable(error));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.select(window.scene()->indexOfObject(window.scene()->findObject("Score")));
+    window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click();
+
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot && ::seteuid(65534) != 0)
+        QSKIP("cannot act as an unprivileged user here");
+    // Back to root once the save failed: the file dialog runs as the test.
+    auto back = qScopeGuard([asRoot] {
+        if (asRoot && ::geteuid() != 0)
+            QVERIFY(::seteuid(0) == 0);
+    });
+    QString said;
+    whenShown<QMessageBox>([&said, &back](QMessageBox* box) {
+        said = box->text();
+        back.dismiss();
+        if (::geteuid() != 0 && ::getuid() == 0)
+            QVERIFY(::seteuid(0) == 0);
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == QLatin1String("Save As...")) {
+                b->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+    const QString elsewhere = writable + QStringLiteral("/scene.json");
+    whenShown<QFileDialog>([elsewhere](QFileDialog* d) {
+        d->selectFile(elsewhere);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    action(window, "actionSave")->trigger();
+    QCOMPARE(::geteuid(), ::getuid());
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(said, QStringLiteral("%1: the folder %2 is not writable, so the file cannot be saved there").arg(path, readOnly));
+    QVERIFY(!window.isWindowModified());
+    QVERIFY(window.windowTitle().startsWith(QLatin1String("scene.json")));
+    tsScene saved;
+    QVERIFY2(saved.loadFile(elsewhere, &error), qPrintable(error));
+    QCOMPARE(valueText(saved, "Score", "setBlinkingEnable"), QByteArray("true"));
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), before);
 }
 
 void tst_editor::recentFiles()

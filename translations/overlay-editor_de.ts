@@ -4,6 +4,14 @@
 <context>
     <name>EditorWindow</name>
     <message>
+        <source>Save the scene in another folder?</source>
+        <translation>Die Szene in einem anderen Ordner speichern?</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
         <location filename="../editor/EditorWindow.cpp" line="+175"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
