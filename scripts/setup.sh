@@ -10,6 +10,8 @@ packages=(
     locales binutils
     # the panels' font, and Qt's own texts (standard buttons) in other languages
     fonts-liberation2 qt6-translations-l10n
+    # the light and dark styles the panels are tested under besides Fusion
+    adwaita-qt6
     dpkg-dev
     # the editor's window icon is an SVG
     libqt6svg6

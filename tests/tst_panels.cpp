@@ -20,7 +20,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <QStyleOptionSpinBox>
 
 #include <type_traits>
 
@@ -76,6 +80,8 @@ private slots:
     void channelListWithoutValue();
     void createAndDestroyMany_data() { eachPanel_data(); }
     void createAndDestroyMany();
+    void valuesShowWholeUnderEachStyle_data();
+    void valuesShowWholeUnderEachStyle();
 };
 
 void tst_panels::eachPanel_data()
@@ -409,6 +415,86 @@ void tst_panels::createAndDestroyMany()
         QVERIFY(panel);
         panel->update(f.object, nullptr);
     }
+}
+
+namespace {
+
+// Whether the box leaves its text the room to show whole, by the frame
+// margins and padding of the style it is drawn with.
+bool showsWhole(const QLineEdit* box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box) - box->textMargins();
+    const int padding = 2 * 2; // the line edit's own margin on each side
+    return room.width() - padding >= box->fontMetrics().horizontalAdvance(box->text());
+}
+
+// Both arrows of the spin box have room of their own.
+bool hasArrows(const QSpinBox* spin)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.rect = spin->rect();
+    option.subControls = QStyle::SC_All;
+    option.frame = spin->hasFrame();
+    const QStyle* style = spin->style();
+    const QRect up = style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
+    const QRect down = style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, spin);
+    const QRect field = style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
+    return up.width() >= 6 && up.height() >= 6 && down.width() >= 6 && down.height() >= 6 && !up.intersects(down)
+        && !field.intersects(up) && !field.intersects(down);
+}
+
+} // namespace
+
+void tst_panels::valuesShowWholeUnderEachStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("calls");
+    const QByteArray image = R"(["setOrigin", "0.125", "0.875"], ["setScale", "0.125", "0.875"], ["setDisplayTime", "12.5"])";
+    const QByteArray text = R"(["setOrigin", "0.125", "0.875"], ["setFontTypeHeight", "128"])";
+    for (const char* style : { "Fusion", "Windows", "Adwaita", "Adwaita-Dark" }) {
+        QTest::addRow("%s, image", style) << QString::fromLatin1(style) << QByteArray("Overlay2DImage") << image;
+        QTest::addRow("%s, text", style) << QString::fromLatin1(style) << QByteArray("Overlay2DText") << text;
+    }
+}
+
+// The narrow number boxes show their values whole and the spin box its
+// arrows under each style Debian ships for Qt 6, as under the one the forms
+// were laid out for.
+void tst_panels::valuesShowWholeUnderEachStyle()
+{
+    QFETCH(QString, style);
+    QFETCH(QByteArray, className);
+    QFETCH(QByteArray, calls);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        QSKIP("style not installed");
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
+    QApplication::setStyle(QStyleFactory::create(style));
+
+    tstPanelFixture p(className.constData(), calls);
+    p.refresh();
+    p.view->resize(800, 500);
+    p.view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.view.get()));
+    int boxes = 0;
+    for (int i = 0; i < p.view->getWidgetList().count(); ++i) {
+        QWidget* w = p.view->getWidgetList().at(i)->getWidget();
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            QVERIFY2(showsWhole(box), qPrintable(box->objectName() + QLatin1String(": ") + box->text()));
+            ++boxes;
+        }
+        if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+            QVERIFY2(showsWhole(spin->findChild<QLineEdit*>()), qPrintable(spin->objectName()));
+            QVERIFY2(hasArrows(spin), qPrintable(spin->objectName()));
+        }
+    }
+    QVERIFY(boxes >= 2);
 }
 
 QTEST_MAIN(tst_panels)

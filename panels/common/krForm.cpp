@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "krForm.h"
 
+#include "krFormStyle.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -71,6 +73,7 @@ void start(QWidget* form, const char* name, const char* className)
 void finish(QWidget* form, const QSize& initialSize)
 {
     coverFrameEdges(form);
+    krFormStyle::keep(form);
     form->installEventFilter(new krLanguageChangeFilter(form));
     form->resize(initialSize.expandedTo(form->minimumSizeHint()));
     form->setAttribute(Qt::WA_WState_Polished, false);

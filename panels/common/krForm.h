@@ -21,7 +21,8 @@ QFont font();
 // font: a drop list rebuilds its list's fonts and sizes on each).
 void start(QWidget* form, const char* name, const char* className);
 // After the widgets exist: section titles that cover the
-// edge of their frame, as a group box title does; the form's texts set
+// edge of their frame, as a group box title does; the style the geometry was
+// laid out for (krFormStyle); the form's texts set
 // again on every change of language (its languageChange() slot); the
 // initial size, widened to the minimum size hint; then the polished state
 // cleared, so that the form is polished again when first shown.
