@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ModuleLoader.h"
 
+#include "ModuleFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +31,15 @@ QString ModuleLoader::defaultPath()
 
 bool ModuleLoader::load(const QString& path, QString* error)
 {
-    library.setFileName(path);
+    // A path names a file: a bare name is the file in the current folder,
+    // not a name for the system's library search.
+    const QString file = QFileInfo(path).absoluteFilePath();
+    QString why;
+    if (QFileInfo(file).isFile() && !ModuleFile::isWhole(file, &why)) {
+        *error = QStringLiteral("%1: cannot load the module: %2").arg(path, why);
+        return false;
+    }
+    library.setFileName(file);
     if (!library.load()) {
         *error = QStringLiteral("%1: cannot load the module: %2").arg(path, library.errorString());
         return false;

@@ -20,9 +20,11 @@ struct tstEditorRun
     // program defaults to the built editor; another (such as unshare) may
     // run it, with the editor among the arguments.
     static tstEditorRun run(const QStringList& arguments, Display display = Offscreen,
-                            const QString& program = QStringLiteral(KROVERLAY_EDITOR_PATH))
+                            const QString& program = QStringLiteral(KROVERLAY_EDITOR_PATH),
+                            const QString& workingDirectory = QString())
     {
         QProcess editor;
+        editor.setWorkingDirectory(workingDirectory);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (display == Offscreen) {
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -20,6 +20,9 @@ private slots:
     void screenshotsNeverFollowALink();
     void failedScreenshotsKeepWhatWasThere();
     void fullDiskSaysWhyAndLeavesNothing();
+    void moduleCutShortIsRefused_data();
+    void moduleCutShortIsRefused();
+    void bareModuleNameIsAFileHere();
 };
 
 namespace {
@@ -149,6 +152,42 @@ void tst_commandline::fullDiskSaysWhyAndLeavesNothing()
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains(QLatin1String("cannot write the screenshot: No space left on device")), qPrintable(run.err));
     QCOMPARE(run.out, QStringLiteral("kept.txt\n"));
+}
+
+void tst_commandline::moduleCutShortIsRefused_data()
+{
+    QTest::addColumn<qint64>("size");
+    const qint64 whole = QFileInfo(QStringLiteral(KROVERLAY_MODULE_PATH)).size();
+    QTest::newRow("in its header") << qint64(40);
+    QTest::newRow("after its headers") << qint64(4096);
+    QTest::newRow("in half") << whole / 2;
+    QTest::newRow("one byte short") << whole - 1;
+}
+
+// A copy that stopped early: the loader would map parts the file does not
+// hold and end the process with a bus error.
+void tst_commandline::moduleCutShortIsRefused()
+{
+    QFETCH(qint64, size);
+    QTemporaryDir dir;
+    const QString cut = dir.filePath(QStringLiteral("libkroverlay.so"));
+    QVERIFY(writeFile(cut, readFile(QStringLiteral(KROVERLAY_MODULE_PATH)).left(size)));
+    const tstEditorRun run = tstEditorRun::run({ QStringLiteral("--module"), cut, demo });
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(cut + QStringLiteral(": cannot load the module: the file is cut short")), qPrintable(run.err));
+}
+
+// "--module mine.so" is the file in the current folder, as any other path on
+// the command line is, not a name for the system's library search.
+void tst_commandline::bareModuleNameIsAFileHere()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(KROVERLAY_MODULE_PATH), dir.filePath(QStringLiteral("mine.so"))));
+    const tstEditorRun run = tstEditorRun::run(
+        { QStringLiteral("--module"), QStringLiteral("mine.so"), QStringLiteral("--screenshot"), QStringLiteral("shots"), demo },
+        tstEditorRun::Offscreen, QStringLiteral(KROVERLAY_EDITOR_PATH), dir.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(entries(dir.filePath(QStringLiteral("shots"))).size(), 6);
 }
 
 QTEST_MAIN(tst_commandline)
