@@ -4,6 +4,8 @@
 #include "EditorLanguage.h"
 #include "EditorPanes.h"
 #include "ModuleLoader.h"
+#include "SceneAutosave.h"
+#include "SceneFileWatcher.h"
 #include "tsClassInfo.h"
 #include "tsCustomView.h"
 #include "tsFileSaver.h"
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -116,6 +119,11 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
         return QList<EditorPanes::Pane>{ { objects, objects }, { currentPanel, stops.value(0) }, { calls, calls } };
     });
     qApp->installEventFilter(this);
+    fileWatcher = new SceneFileWatcher(this);
+    connect(fileWatcher, &SceneFileWatcher::changed, this, &EditorWindow::askAboutDiskChange);
+    autosave = new SceneAutosave(this);
+    connect(autosave, &SceneAutosave::writeFailed, this,
+            [this](const QString& error) { statusBar()->showMessage(tr("Autosave failed: %1").arg(error)); });
     install(std::make_unique<tsScene>(), QString());
 }
 
@@ -125,6 +133,8 @@ EditorWindow::~EditorWindow()
     // session's steps hold objects of the scene's classes and go before it.
     delete currentPanel;
     currentEditor.reset();
+    // A clean end: nothing is left to recover.
+    autosave->finish();
 }
 
 void EditorWindow::createMenus()
@@ -300,6 +310,8 @@ bool EditorWindow::saveScene(const QString& path, QString* error)
     fileName = path;
     currentScene->setFilePath(path);
     currentEditor->setModified(false);
+    fileWatcher->watch(path);
+    autosave->saved(path);
     updateTitle();
     addRecentFile(path);
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
@@ -374,6 +386,7 @@ void EditorWindow::openChosen(const QString& path)
     QString error;
     if (openScene(path, &error)) {
         addRecentFile(path);
+        offerRecovery();
         return;
     }
     // A file that is gone is dropped from the list; one that does not load
@@ -408,6 +421,8 @@ void EditorWindow::install(std::unique_ptr<tsScene> scene, const QString& path)
     // that old news.
     connect(stack, &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
     fileName = path;
+    fileWatcher->watch(path);
+    autosave->start(e, path);
     listObjects();
     updateTitle();
     updateUndoActions();
@@ -721,7 +736,7 @@ bool EditorWindow::save()
     if (fileName.isEmpty())
         return saveAs();
     QString error;
-    return saveScene(fileName, &error) || saveFailed(fileName, error);
+    return mayReplace(fileName) && (saveScene(fileName, &error) || saveFailed(fileName, error));
 }
 
 bool EditorWindow::saveAs()
@@ -739,7 +754,7 @@ bool EditorWindow::saveAs()
                != QMessageBox::Yes)
         return false;
     QString error;
-    return saveScene(path, &error) || saveFailed(path, error);
+    return mayReplace(path) && (saveScene(path, &error) || saveFailed(path, error));
 }
 
 bool EditorWindow::saveFailed(const QString& path, const QString& error)
@@ -755,6 +770,100 @@ bool EditorWindow::saveFailed(const QString& path, const QString& error)
     box.setDefaultButton(elsewhere);
     box.exec();
     return box.clickedButton() == elsewhere && saveAs();
+}
+
+bool EditorWindow::mayReplace(const QString& path)
+{
+    if (fileWatcher->path().isEmpty() || QFileInfo(path) != QFileInfo(fileWatcher->path()) || !fileWatcher->changedOnDisk())
+        return true;
+    return QMessageBox::question(this, tr("Save Scene"),
+                                 tr("%1 has been changed on disk since it was opened or saved here. Replace it with "
+                                    "this scene?")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel)
+        == QMessageBox::Save;
+}
+
+void EditorWindow::askAboutDiskChange()
+{
+    const QString name = QDir::toNativeSeparators(fileWatcher->path());
+    if (!currentEditor->isModified()) {
+        if (QMessageBox::question(this, tr("File Changed"),
+                                  tr("%1 has been changed on disk by another program. Reload it?").arg(name),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+            == QMessageBox::Yes)
+            reload();
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, tr("File Changed"),
+                    tr("%1 has been changed on disk by another program, and this scene has unsaved changes.").arg(name),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(tr("Reload the file and lose your changes, keep your scene, or save it under another name?"));
+    QPushButton* reloadButton = box.addButton(tr("Reload"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(tr("Keep My Scene"), QMessageBox::RejectRole);
+    QPushButton* elsewhere = box.addButton(tr("Save As..."), QMessageBox::AcceptRole);
+    box.setDefaultButton(keep);
+    box.exec();
+    if (box.clickedButton() == elsewhere) {
+        saveAs();
+    } else if (box.clickedButton() == reloadButton
+               && QMessageBox::question(this, tr("File Changed"),
+                                        tr("Discard your unsaved changes and reload %1?").arg(name),
+                                        QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel)
+                   == QMessageBox::Discard) {
+        reload();
+    }
+}
+
+void EditorWindow::reload()
+{
+    const QByteArray shown = shownObject ? QByteArray(shownObject->getName()) : QByteArray();
+    QString error;
+    if (!openScene(fileName, &error)) {
+        statusBar()->showMessage(tr("Not opened: %1").arg(error));
+        QMessageBox::critical(this, tr("Open Scene"), error);
+        return;
+    }
+    if (const tsObject* again = shown.isEmpty() ? nullptr : currentScene->findObject(shown.constData()))
+        select(currentScene->indexOfObject(again));
+}
+
+void EditorWindow::offerRecovery()
+{
+    const SceneAutosave::Found found = SceneAutosave::findFor(fileName);
+    if (!found.isValid())
+        return;
+    const QString scene = fileName.isEmpty() ? tr("an untitled scene") : QDir::toNativeSeparators(fileName);
+    QMessageBox box(QMessageBox::Question, tr("Recover Scene"),
+                    tr("An editor that did not end normally left changes of %1, written %2.")
+                        .arg(scene, QLocale().toString(found.written, QLocale::ShortFormat)),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(tr("Recover them (the scene is then shown modified, and saving it stays your choice), "
+                              "discard them, or decide later?"));
+    QPushButton* recover = box.addButton(tr("Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+    box.addButton(tr("Decide Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.exec();
+    if (box.clickedButton() == discard) {
+        SceneAutosave::discard(found);
+        return;
+    }
+    if (box.clickedButton() != recover)
+        return;
+    auto recovered = std::make_unique<tsScene>();
+    QString error;
+    if (!recovered->loadFile(found.file, &error)) {
+        QMessageBox::critical(this, tr("Recover Scene"), error);
+        return;
+    }
+    // The scene's own file, not the copy: file names in it are relative to it.
+    const QString path = fileName;
+    recovered->setFilePath(path);
+    install(std::move(recovered), path);
+    autosave->adopt(found);
+    currentEditor->setModified(true);
+    statusBar()->showMessage(tr("Recovered %1").arg(QDir::toNativeSeparators(found.file)));
 }
 
 void EditorWindow::about()

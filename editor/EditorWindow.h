@@ -20,6 +20,8 @@ class QSplitter;
 class QTableWidget;
 class QUndoCommand;
 class QVBoxLayout;
+class SceneAutosave;
+class SceneFileWatcher;
 class tsObject;
 class tsScene;
 class tsToolBasedEditor;
@@ -41,6 +43,10 @@ public:
     // Replaces the open scene; a file that does not load leaves it as it was.
     bool openScene(const QString& path, QString* error);
     bool saveScene(const QString& path, QString* error);
+    // Offers back the recovery file that an editor which ended without
+    // cleaning up (a crash) left for the open scene, or for an untitled one:
+    // Recover, Discard or Decide Later.
+    void offerRecovery();
     // Gives the window the size and layout it had when last closed.
     void restoreLayout();
     // The scene files opened or saved last, the latest first. Opening from
@@ -87,6 +93,14 @@ private:
     bool saveAs();
     // Says why a save failed; false unless the user then saved elsewhere.
     bool saveFailed(const QString& path, const QString& error);
+    // False when path is the open file, another program changed it since it
+    // was read or saved here, and the user does not want it replaced.
+    bool mayReplace(const QString& path);
+    // Another program changed the open file: reload it, keep the scene or
+    // save it elsewhere, as the user says.
+    void askAboutDiskChange();
+    // Opens the file anew, on the object that was on show where it still is.
+    void reload();
     void about();
     // True when the open scene may be dropped: saved, or the user says so.
     bool maySkipChanges();
@@ -169,4 +183,6 @@ private:
     QAction* duplicateAction = nullptr;
     QAction* renameAction = nullptr;
     QAction* removeAction = nullptr;
+    SceneFileWatcher* fileWatcher = nullptr;
+    SceneAutosave* autosave = nullptr;
 };

@@ -159,6 +159,7 @@ int main(int argc, char** argv)
                 EditorWindow::addRecentFile(scenes.first());
             window.restoreLayout();
             window.show();
+            window.offerRecovery();
             status = QApplication::exec();
         }
     }

@@ -2,7 +2,82 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>SceneAutosave</name>
+    <message>
+        <source>%1: the recovery file cannot be locked</source>
+        <translation>%1: die Wiederherstellungsdatei lässt sich nicht sperren</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
+    <message>
+        <source>Autosave failed: %1</source>
+        <translation>Automatisches Speichern fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk since it was opened or saved here. Replace it with this scene?</source>
+        <translation>%1 wurde auf dem Datenträger geändert, seit es hier geöffnet oder gespeichert wurde. Durch diese Szene ersetzen?</translation>
+    </message>
+    <message>
+        <source>File Changed</source>
+        <translation>Datei geändert</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk by another program. Reload it?</source>
+        <translation>%1 wurde von einem anderen Programm auf dem Datenträger geändert. Neu laden?</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk by another program, and this scene has unsaved changes.</source>
+        <translation>%1 wurde von einem anderen Programm auf dem Datenträger geändert, und diese Szene hat ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Reload the file and lose your changes, keep your scene, or save it under another name?</source>
+        <translation>Die Datei neu laden und Ihre Änderungen verlieren, Ihre Szene behalten oder sie unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep My Scene</source>
+        <translation>Meine Szene behalten</translation>
+    </message>
+    <message>
+        <source>Discard your unsaved changes and reload %1?</source>
+        <translation>Ihre ungespeicherten Änderungen verwerfen und %1 neu laden?</translation>
+    </message>
+    <message>
+        <source>an untitled scene</source>
+        <translation>einer unbenannten Szene</translation>
+    </message>
+    <message>
+        <source>Recover Scene</source>
+        <translation>Szene wiederherstellen</translation>
+    </message>
+    <message>
+        <source>An editor that did not end normally left changes of %1, written %2.</source>
+        <translation>Ein Editor, der nicht normal beendet wurde, hat Änderungen an %1 hinterlassen, geschrieben %2.</translation>
+    </message>
+    <message>
+        <source>Recover them (the scene is then shown modified, and saving it stays your choice), discard them, or decide later?</source>
+        <translation>Wiederherstellen (die Szene wird dann als geändert gezeigt, und ob Sie sie speichern, bleibt Ihre Wahl), verwerfen oder später entscheiden?</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Später entscheiden</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>Wiederhergestellt aus %1</translation>
+    </message>
     <message>
         <source>Save the scene in another folder?</source>
         <translation>Die Szene in einem anderen Ordner speichern?</translation>

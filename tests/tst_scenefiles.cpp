@@ -1,0 +1,351 @@
+// SPDX-License-Identifier: MIT
+// overlay-editor and the file it edits, end to end on the real window:
+// another program changing the file, the questions this asks and what each
+// answer does; autosave through a killed editor and the recovery it offers.
+#include "EditorWindow.h"
+#include "ModuleLoader.h"
+#include "SceneAutosave.h"
+#include "tsObject.h"
+#include "tsProperty.h"
+#include "tsScene.h"
+#include "tstWhenShown.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Kept loaded to the end of the process, so that leak reports can name
+// the module's frames.
+const ModuleLoader& module()
+{
+    static ModuleLoader* loader = [] {
+        auto* l = new ModuleLoader;
+        QString error;
+        if (!l->load(QStringLiteral(KROVERLAY_MODULE_PATH), &error))
+            qFatal("%s", qPrintable(error));
+        return l;
+    }();
+    return *loader;
+}
+
+QByteArray valueText(const tsScene& scene, const char* object, const char* call)
+{
+    guString text;
+    return QByteArray(scene.findObject(object)->findProperty(call)->getPropVal(0)->getValue(text));
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the scene file says of an object's call.
+QByteArray onDisk(const QString& path, const char* object, const char* call)
+{
+    tsScene scene;
+    QString error;
+    if (!scene.loadFile(path, &error))
+        return error.toUtf8();
+    return valueText(scene, object, call);
+}
+
+enum class Writer {
+    Renaming, // a new file renamed over the old one, as most programs save
+    InPlace,  // the old file truncated and written again
+};
+
+// Another program sets Score's text in the scene file.
+void writeAsAnotherProgram(const QString& path, const char* text, Writer writer)
+{
+    tsScene scene;
+    QString error;
+    QVERIFY2(scene.loadFile(path, &error), qPrintable(error));
+    QVERIFY(scene.findObject("Score")->findProperty("setString")->getPropVal(0)->setValue(text));
+    if (writer == Writer::Renaming) {
+        QVERIFY2(scene.saveFile(path, &error), qPrintable(error));
+        return;
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(scene.toJson()) > 0);
+}
+
+// Answers the next message box with the button of that text, keeping what
+// the box said; a box without such a button is closed unanswered.
+void answer(const QString& button, QString* said, std::function<void()> then = {})
+{
+    whenShown<QMessageBox>([button, said, then](QMessageBox* box) {
+        *said = box->text();
+        if (then)
+            then();
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text().remove(QLatin1Char('&')) == button) {
+                b->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+}
+
+// The message boxes that came while waiting, each closed unanswered.
+QStringList boxesWithin(int ms)
+{
+    QStringList seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen << box->text();
+            box->reject();
+        }
+    });
+    poll.start(20);
+    QTest::qWait(ms);
+    return seen;
+}
+
+// The editor on a copy of the demo scene, shown and active, with Score on show.
+struct Session
+{
+    Session()
+    {
+        path = dir.filePath(QStringLiteral("demo.scene.json"));
+        QFile::copy(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), path);
+        QString error;
+        if (!window.openScene(path, &error))
+            qWarning("%s", qPrintable(error));
+        window.show();
+        activate();
+        window.select(row("Score"));
+    }
+    int row(const char* name) const { return window.scene()->indexOfObject(window.scene()->findObject(name)); }
+    void tickBlinking() { window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click(); }
+    // Questions about the file wait until the user is back in the window; a
+    // dialog just closed may have left none active.
+    void activate() { QApplication::setActiveWindow(&window); }
+    void save() { window.findChild<QAction*>(QStringLiteral("actionSave"))->trigger(); }
+    QString native() const { return QDir::toNativeSeparators(path); }
+
+    QTemporaryDir dir;
+    QString path;
+    EditorWindow window{ module() };
+};
+
+QStringList recoveryFiles()
+{
+    return QDir(SceneAutosave::folder()).entryList({ QStringLiteral("*.json") }, QDir::Files);
+}
+
+} // namespace
+
+class tst_scenefiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ownSaveAndTouchAskNothing();
+    void changedFileIsOfferedForReload();
+    void changedFileUnderUnsavedEdits();
+    void autosaveKeepsWorkThroughAKill();
+};
+
+void tst_scenefiles::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setOrganizationName(QStringLiteral("kroverlay-tests"));
+    QApplication::setApplicationName(QStringLiteral("tst_scenefiles"));
+    QSettings().clear();
+    QDir(SceneAutosave::folder()).removeRecursively();
+}
+
+// The editor's own save changes the file it watches, and a program that
+// only touches the file changes its time, not what it holds: neither asks.
+void tst_scenefiles::ownSaveAndTouchAskNothing()
+{
+    Session s;
+    s.tickBlinking();
+    s.save();
+    QVERIFY(!s.window.isWindowModified());
+    QCOMPARE(boxesWithin(700), QStringList());
+    QFile file(s.path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(boxesWithin(700), QStringList());
+    s.tickBlinking();
+    s.save(); // onto a file that holds what was saved: no question
+    QCOMPARE(onDisk(s.path, "Score", "setBlinkingEnable"), QByteArray("false"));
+}
+
+// Without edits of its own the editor offers to reload, on the object that
+// was on show; a file written anew after it was renamed over is still
+// watched; a save onto a file changed since it was read asks first.
+void tst_scenefiles::changedFileIsOfferedForReload()
+{
+    Session s;
+    QVERIFY(s.row("Score") != 0); // a reload alone would show the first object
+    QString said;
+    answer(QStringLiteral("Yes"), &said);
+    writeAsAnotherProgram(s.path, "3 : 1", Writer::Renaming);
+    QTRY_VERIFY(!said.isEmpty());
+    QCOMPARE(said, QStringLiteral("%1 has been changed on disk by another program. Reload it?").arg(s.native()));
+    QCOMPARE(valueText(*s.window.scene(), "Score", "setString"), QByteArray("3 : 1"));
+    QCOMPARE(s.window.objectList()->currentRow(), s.row("Score"));
+    QCOMPARE(s.window.view()->getObject(), s.window.scene()->findObject("Score"));
+    QVERIFY(!s.window.isWindowModified());
+
+    // Kept as it is: the next Save asks before it replaces the other
+    // program's file; Cancel leaves that file alone.
+    s.activate();
+    said.clear();
+    answer(QStringLiteral("No"), &said);
+    writeAsAnotherProgram(s.path, "4 : 1", Writer::InPlace);
+    QTRY_VERIFY(!said.isEmpty());
+    QCOMPARE(valueText(*s.window.scene(), "Score", "setString"), QByteArray("3 : 1"));
+    said.clear();
+    answer(QStringLiteral("Cancel"), &said);
+    s.save();
+    QCOMPARE(said, QStringLiteral("%1 has been changed on disk since it was opened or saved here. Replace it with "
+                                  "this scene?")
+                       .arg(s.native()));
+    QCOMPARE(onDisk(s.path, "Score", "setString"), QByteArray("4 : 1"));
+    answer(QStringLiteral("Save"), &said);
+    s.save();
+    QCOMPARE(onDisk(s.path, "Score", "setString"), QByteArray("3 : 1"));
+}
+
+// With unsaved edits the editor says so: keeping them keeps the scene as it
+// is; reloading asks once more, then drops them for the file.
+void tst_scenefiles::changedFileUnderUnsavedEdits()
+{
+    Session s;
+    s.tickBlinking();
+    QString said;
+    answer(QStringLiteral("Keep My Scene"), &said);
+    writeAsAnotherProgram(s.path, "3 : 1", Writer::Renaming);
+    QTRY_VERIFY(!said.isEmpty());
+    QCOMPARE(said, QStringLiteral("%1 has been changed on disk by another program, and this scene has unsaved changes.")
+                       .arg(s.native()));
+    QVERIFY(s.window.isWindowModified());
+    QCOMPARE(valueText(*s.window.scene(), "Score", "setBlinkingEnable"), QByteArray("true"));
+    QCOMPARE(valueText(*s.window.scene(), "Score", "setString"), QByteArray("HOME 2 : 1 AWAY"));
+
+    s.activate();
+    said.clear();
+    QString confirmed;
+    answer(QStringLiteral("Reload"), &said, [&confirmed] { answer(QStringLiteral("Discard"), &confirmed); });
+    writeAsAnotherProgram(s.path, "4 : 1", Writer::Renaming);
+    QTRY_VERIFY(!confirmed.isEmpty());
+    QCOMPARE(confirmed, QStringLiteral("Discard your unsaved changes and reload %1?").arg(s.native()));
+    QCOMPARE(valueText(*s.window.scene(), "Score", "setString"), QByteArray("4 : 1"));
+    QCOMPARE(valueText(*s.window.scene(), "Score", "setBlinkingEnable"), QByteArray("false"));
+    QVERIFY(!s.window.isWindowModified());
+}
+
+// Two editors, one on a scene file and one on an untitled scene, each make
+// an edit and are killed (SIGKILL) once autosave wrote it. Opened again,
+// each scene is offered its recovery file: Decide Later keeps it, Recover
+// shows the work modified, a save or a clean end removes it, Discard too.
+void tst_scenefiles::autosaveKeepsWorkThroughAKill()
+{
+    QSettings().setValue(QLatin1String(SceneAutosave::intervalKey), 1);
+    QSettings().sync();
+    auto defaultInterval = qScopeGuard([] { QSettings().remove(QLatin1String(SceneAutosave::intervalKey)); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.scene.json"));
+    QVERIFY(QFile::copy(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), path));
+    const QByteArray before = contentOf(path);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess named;
+    QProcess untitled;
+    for (QProcess* child : { &named, &untitled })
+        child->setProcessEnvironment(env);
+    named.start(QStringLiteral(KROVERLAY_EDITOR_CHILD_PATH), { QStringLiteral(KROVERLAY_MODULE_PATH), path });
+    untitled.start(QStringLiteral(KROVERLAY_EDITOR_CHILD_PATH), { QStringLiteral(KROVERLAY_MODULE_PATH) });
+    for (QProcess* child : { &named, &untitled }) {
+        QVERIFY2(child->waitForReadyRead(60000), qPrintable(QString::fromLocal8Bit(child->readAllStandardError())));
+        QCOMPARE(child->readAllStandardOutput(), QByteArray("edited\n"));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(recoveryFiles().size(), 2, 20000);
+    for (QProcess* child : { &named, &untitled }) {
+        child->kill();
+        QVERIFY(child->waitForFinished(10000));
+        QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+    }
+    QCOMPARE(contentOf(path), before); // never written over the scene
+
+    {
+        EditorWindow window(module());
+        QString error;
+        QVERIFY2(window.openScene(path, &error), qPrintable(error));
+        window.show();
+        const SceneAutosave::Found left = SceneAutosave::findFor(path);
+        QVERIFY(left.isValid());
+        QString said;
+        answer(QStringLiteral("Decide Later"), &said);
+        window.offerRecovery();
+        QCOMPARE(said, QStringLiteral("An editor that did not end normally left changes of %1, written %2.")
+                           .arg(QDir::toNativeSeparators(path), QLocale().toString(left.written, QLocale::ShortFormat)));
+        QVERIFY(!window.isWindowModified());
+        QVERIFY(QFileInfo::exists(left.file));
+        const QByteArray kept = contentOf(left.file);
+
+        answer(QStringLiteral("Recover"), &said);
+        window.offerRecovery();
+        QVERIFY(window.isWindowModified());
+        QVERIFY(window.windowTitle().startsWith(QLatin1String("demo.scene.json")));
+        QCOMPARE(valueText(*window.scene(), "Score", "setBlinkingEnable"), QByteArray("true"));
+        QCOMPARE(contentOf(path), before); // saving stays the user's choice
+        window.findChild<QAction*>(QStringLiteral("actionSave"))->trigger();
+        QCOMPARE(onDisk(path, "Score", "setBlinkingEnable"), QByteArray("true"));
+        QVERIFY(!QFileInfo::exists(left.file));
+
+        // The same left file again, newer than the scene: Discard removes it.
+        QFile again(left.file);
+        QVERIFY(again.open(QIODevice::WriteOnly) && again.write(kept) == kept.size());
+        again.close();
+        said.clear();
+        answer(QStringLiteral("Discard"), &said);
+        window.offerRecovery();
+        QVERIFY(!said.isEmpty());
+        QVERIFY(!QFileInfo::exists(left.file));
+        QVERIFY(!window.isWindowModified());
+    }
+
+    {
+        EditorWindow window(module());
+        window.show();
+        QString said;
+        answer(QStringLiteral("Recover"), &said);
+        window.offerRecovery();
+        QVERIFY2(said.startsWith(QLatin1String("An editor that did not end normally left changes of an untitled scene")),
+                 qPrintable(said));
+        QCOMPARE(window.scene()->getNumObjects(), 1);
+        QVERIFY(window.isWindowModified());
+        QVERIFY(window.windowTitle().startsWith(QLatin1String("Untitled")));
+        QCOMPARE(recoveryFiles().size(), 1);
+    }
+    QCOMPARE(recoveryFiles(), QStringList()); // the window's clean end removed it
+}
+
+QTEST_MAIN(tst_scenefiles)
+#include "tst_scenefiles.moc"
