@@ -15,6 +15,8 @@ class tst_designerplugin : public QObject
 private slots:
     void formsHoldHostWidgets_data();
     void formsHoldHostWidgets();
+    void formsCarryTheirFont_data();
+    void formsCarryTheirFont();
 };
 
 void tst_designerplugin::formsHoldHostWidgets_data()
@@ -70,6 +72,30 @@ void tst_designerplugin::formsHoldHostWidgets()
     const QWidget* child = loaded->findChild<QWidget*>(widget);
     QVERIFY(child);
     QCOMPARE(QByteArray(child->metaObject()->className()), className);
+}
+
+void tst_designerplugin::formsCarryTheirFont_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char* form : { "image/krOverlay2DImageForm.ui", "linestrip/krOverlay2DLineStripForm.ui",
+                              "pointtopoint/krOverlayPointToPointForm.ui", "text/krOverlay2DTextForm.ui" })
+        QTest::newRow(form) << QStringLiteral(KROVERLAY_PANELS_DIR "/%1").arg(QLatin1String(form));
+}
+
+// Designer draws a form in the font its file gives, as the built panel is
+// drawn: the captions' fixed places were measured for that face and size.
+void tst_designerplugin::formsCarryTheirFont()
+{
+    QFETCH(QString, form);
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QStringLiteral(KROVERLAY_DESIGNER_PLUGIN_DIR));
+    QFile file(form);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(form));
+    const std::unique_ptr<QWidget> loaded(loader.load(&file));
+    QVERIFY2(loaded, qPrintable(loader.errorString()));
+    QCOMPARE(loaded->font().families(), QStringList{ QStringLiteral("Liberation Sans") });
+    QCOMPARE(loaded->font().pointSize(), 8);
 }
 
 QTEST_MAIN(tst_designerplugin)

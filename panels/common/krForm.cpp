@@ -4,6 +4,7 @@
 #include "krFormStyle.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QMetaObject>
@@ -57,17 +58,12 @@ void coverFrameEdges(QWidget* form)
 
 namespace krForm {
 
-QFont font()
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSize(8);
-    return f;
-}
-
 void start(QWidget* form, const char* name, const char* className)
 {
     form->setObjectName(QString::fromLatin1(name ? name : className));
-    form->setFont(font());
+    // Fontconfig already takes a face of the same metrics for a missing
+    // Liberation Sans; elsewhere Qt would fall back to a face of other widths.
+    QFont::insertSubstitutions(QStringLiteral("Liberation Sans"), { QStringLiteral("Arimo"), QStringLiteral("Arial") });
 }
 
 void finish(QWidget* form, const QSize& initialSize)

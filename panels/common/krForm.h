@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QFont>
 #include <QSize>
 
 class QWidget;
@@ -10,15 +9,17 @@ class QWidget;
 // that its .ui file creates.
 namespace krForm {
 
-// The face the forms' fixed geometry was laid out for: Liberation Sans has
-// Arial's metrics. A form carries it itself, so that it reads the same in
-// any host, whatever the host's own font.
-QFont font();
+// Each form's .ui file gives its root widget the face its fixed geometry was
+// laid out for, Liberation Sans at 8 points (Arial's metrics), so that the
+// form reads the same in any host, whatever the host's own font, and looks
+// in Qt Designer as it does built. uic sets it before it makes the widgets,
+// which take it as they are made (set afterwards, it would reach each of
+// them as a change of font: a drop list rebuilds its list's fonts and sizes
+// on each).
 
 // Before the widgets exist: the given object name, or the form's class name
-// when none is given, and the form's font, which the widgets then take as
-// they are made (set afterwards, it would reach each of them as a change of
-// font: a drop list rebuilds its list's fonts and sizes on each).
+// when none is given; and Arimo, then Arial, as the faces of the same
+// metrics to draw with where Liberation Sans is not installed.
 void start(QWidget* form, const char* name, const char* className);
 // After the widgets exist: section titles that cover the
 // edge of their frame, as a group box title does; the style the geometry was
