@@ -19,9 +19,22 @@
 
 namespace {
 
+// The start of a text a message names: a file may hold a value of megabytes,
+// and a message box or a terminal has room for a line.
+QString elided(const QString& text)
+{
+    constexpr qsizetype longest = 40;
+    if (text.size() <= longest)
+        return text;
+    qsizetype cut = longest;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QChar(0x2026);
+}
+
 QString quoted(const QString& text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return QLatin1Char('"') + elided(text) + QLatin1Char('"');
 }
 
 QString quoted(const QByteArray& utf8)
@@ -44,7 +57,7 @@ QString spelt(const QJsonValue& value)
     if (value.isString())
         return quoted(value.toString());
     const QByteArray text = QJsonDocument(QJsonArray{ value }).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(text.mid(1, text.size() - 2));
+    return elided(QString::fromUtf8(text.mid(1, text.size() - 2)));
 }
 
 // QJsonDocument keeps one of two equal keys without a word, so they are

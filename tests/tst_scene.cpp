@@ -197,6 +197,17 @@ void tst_scene::badFilesAreRefusedWhole_data()
                                        << "bad.json: class \"P\", call \"setX\": default \"2\" lies outside the range from \"0\" to \"1\"";
     QTest::newRow("default below min") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","args":[{"type":"int","min":"0","default":"-1"}]}]}]})")
                                        << "bad.json: class \"P\", call \"setX\": default \"-1\" lies outside the range from \"0\" to any";
+    // Values of any length are named by their start.
+    const QByteArray longText(100000, 'x');
+    const QString longStart = QString(40, QLatin1Char('x')) + QChar(0x2026);
+    QTest::newRow("long value") << R"({"objects":[{"class":"Overlay2DText","name":"A","calls":[["setOrigin",")" + longText + R"(","0"]]}]})"
+                                << "bad.json: object \"A\", call \"setOrigin\": value \"" + longStart + "\" is not a valid float";
+    QTest::newRow("long class name") << R"({"objects":[{"class":")" + longText + R"(","name":"A"}]})"
+                                     << "bad.json: object \"A\": unknown class \"" + longStart + "\"";
+    QTest::newRow("long object name") << R"({"objects":[{"class":"Overlay2DText","name":")" + longText + R"(","calls":[["setOrigin","1"]]}]})"
+                                      << "bad.json: object \"" + longStart + "\", call \"setOrigin\": wrong number of values";
+    QTest::newRow("long list for a class") << R"({"objects":[{"class":[")" + longText + R"("],"name":"A"}]})"
+                                           << "bad.json: object \"A\": \"class\" must be the name of a class, not [\"" + QString(38, QLatin1Char('x')) + QChar(0x2026);
     QTest::newRow("min above max") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","args":[{"type":"double","min":"2","max":"1"}]}]}]})")
                                    << "bad.json: class \"P\", call \"setX\": minimum \"2\" is above maximum \"1\"";
 }
@@ -212,6 +223,7 @@ void tst_scene::badFilesAreRefusedWhole()
     const QByteArray before = scene.toJson();
     QVERIFY(!scene.loadJson(json, &error, QStringLiteral("bad.json")));
     QVERIFY2(error.startsWith(message), qPrintable(error));
+    QVERIFY2(error.size() < 300, qPrintable(error.left(300)));
     QCOMPARE(scene.toJson(), before);
     QVERIFY(scene.findObject("Score"));
 }
