@@ -116,6 +116,21 @@ int takeScreenshots(EditorWindow& window, const QString& folder)
     return 0;
 }
 
+// Names come as bytes; the editor takes them as UTF-8 text, and bytes that
+// are no UTF-8 would name another file (or none). Said as what it is, not as
+// a file that is missing.
+bool argumentsAreText(int argc, char** argv, QString* error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        if (!QUtf8StringView(raw).isValidUtf8()) {
+            *error = QStringLiteral("%1: the name is not valid UTF-8; rename the file to open it").arg(QString::fromUtf8(raw));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -132,10 +147,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Options options;
     options.parser.process(app);
+    QString error;
+    if (!argumentsAreText(argc, argv, &error))
+        return fail(error);
 
     // The module first: its translations come with it.
     ModuleLoader module;
-    QString error;
     if (!module.load(options.parser.value(options.module), &error))
         return fail(error);
 

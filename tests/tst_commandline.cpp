@@ -23,6 +23,7 @@ private slots:
     void moduleCutShortIsRefused_data();
     void moduleCutShortIsRefused();
     void bareModuleNameIsAFileHere();
+    void fileNameThatIsNotUtf8IsSaidSo();
 };
 
 namespace {
@@ -188,6 +189,19 @@ void tst_commandline::bareModuleNameIsAFileHere()
         tstEditorRun::Offscreen, QStringLiteral(KROVERLAY_EDITOR_PATH), dir.path());
     QCOMPARE(run.status, 0);
     QCOMPARE(entries(dir.filePath(QStringLiteral("shots"))).size(), 6);
+}
+
+// The file is there, under a name with a byte that is no UTF-8 (made and
+// passed by the shell: the test's own arguments are text).
+void tst_commandline::fileNameThatIsNotUtf8IsSaidSo()
+{
+    QTemporaryDir dir;
+    const QString script = QStringLiteral("name=\"$2/scene$(printf '\\377').json\"; cp \"$3\" \"$name\" && exec \"$1\" \"$name\"");
+    const tstEditorRun run = tstEditorRun::run({ QStringLiteral("-c"), script, QStringLiteral("sh"), QStringLiteral(KROVERLAY_EDITOR_PATH),
+                                                 dir.path(), demo },
+                                               tstEditorRun::Offscreen, QStringLiteral("sh"));
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("/scene\uFFFD.json: the name is not valid UTF-8")), qPrintable(run.err));
 }
 
 QTEST_MAIN(tst_commandline)
