@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QUndoStack>
 
 #include <cfloat>
+#include <utility>
 
 namespace {
 
@@ -23,6 +25,8 @@ const QByteArray probeClass = R"({ "name": "Probe", "calls": [
     { "call": "setSpeed", "args": [ { "type": "float", "default": "2.5" } ] },
     { "call": "setDistance", "args": [ { "type": "double", "min": "0", "max": "1000" } ] },
     { "call": "setCount", "args": [ { "type": "int", "min": "0", "max": "10", "default": "5" } ] },
+    { "call": "setLevel", "args": [ { "type": "int", "min": "0" } ] },
+    { "call": "setDepth", "args": [ { "type": "int", "max": "10" } ] },
     { "call": "setPos", "args": [ { "type": "vec3d" } ] },
     { "call": "setDir", "args": [ { "type": "vec3f" } ] },
     { "call": "setName", "args": [ { "type": "string" } ] },
@@ -105,6 +109,8 @@ private slots:
     void focusOutRestoresTheStoredText();
     void focusOutUndoesARefusedEdit_data();
     void focusOutUndoesARefusedEdit();
+    void refusedTextKeepsTheValueFromBeforeTheEdit_data();
+    void refusedTextKeepsTheValueFromBeforeTheEdit();
     void undoingAKeystrokeGivesTheStoredValueBack();
     void refreshLeavesAnUnchangedBoxAlone();
     void tooltips_data();
@@ -112,6 +118,8 @@ private slots:
     void validatorByType_data();
     void validatorByType();
     void noRangeMeansNoLimit();
+    void oneSidedIntRange_data();
+    void oneSidedIntRange();
     void hiddenHidesAndDoesNotBind();
     void disabledKeepsItsText();
     void missingPropertyOrUnmatchedKeyDisables();
@@ -120,6 +128,7 @@ private slots:
     void sharedKeyEditsTheFirst();
     void setRangeTakesOnlyMatchingBounds();
     void setRangeChangesTheValidatorInPlace();
+    void setRangeMovesBothIntBounds();
     void anotherValueTypeGetsAnotherValidator();
     void vectorComponents_data();
     void vectorComponents();
@@ -332,20 +341,19 @@ void tst_rangableeditbox::focusOutUndoesARefusedEdit_data()
     QTest::addColumn<QString>("returned"); // typed and ended with Return first
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QByteArray>("after");
-    QTest::addColumn<int>("restores"); // notifications at focus-out
 
     // "1" was accepted on its way to "1.5", and written: leaving puts 0.3 back.
-    QTest::newRow("out of range") << QByteArray("setGain") << -1 << QByteArray("0.3") << "" << "1.5" << QByteArray("0.3") << 1;
-    QTest::newRow("decimal comma") << QByteArray("setGain") << -1 << QByteArray("0.3") << "" << "0,5" << QByteArray("0.3") << 1;
-    QTest::newRow("refused from the start") << QByteArray("setGain") << -1 << QByteArray("0.3") << "" << "-" << QByteArray("0.3") << 0;
-    QTest::newRow("ends accepted") << QByteArray("setGain") << -1 << QByteArray("0.3") << "" << "0.75" << QByteArray("0.75") << 0;
-    QTest::newRow("component") << QByteArray("setPos") << 1 << QByteArray("1 2 3") << "" << "7e" << QByteArray("1 2 3") << 1;
-    QTest::newRow("component accepted") << QByteArray("setPos") << 1 << QByteArray("1 2 3") << "" << "7e1" << QByteArray("1 70 3") << 0;
+    QTest::newRow("out of range") << QByteArray("setGain") << -1 << QByteArray("0.3") << "" << "1.5" << QByteArray("0.3");
+    QTest::newRow("decimal comma") << QByteArray("setGain") << -1 << QByteArray("0.3") << "" << "0,5" << QByteArray("0.3");
+    QTest::newRow("refused from the start") << QByteArray("setGain") << -1 << QByteArray("0.3") << "" << "-" << QByteArray("0.3");
+    QTest::newRow("ends accepted") << QByteArray("setGain") << -1 << QByteArray("0.3") << "" << "0.75" << QByteArray("0.75");
+    QTest::newRow("component") << QByteArray("setPos") << 1 << QByteArray("1 2 3") << "" << "7e" << QByteArray("1 2 3");
+    QTest::newRow("component accepted") << QByteArray("setPos") << 1 << QByteArray("1 2 3") << "" << "7e1" << QByteArray("1 70 3");
     // Return ended the first edit: the refused second one goes back to it.
-    QTest::newRow("after Return") << QByteArray("setGain") << -1 << QByteArray("0.3") << "0.75" << "1.5" << QByteArray("0.75") << 1;
+    QTest::newRow("after Return") << QByteArray("setGain") << -1 << QByteArray("0.3") << "0.75" << "1.5" << QByteArray("0.75");
     // A whole vector has no validator to hold back Return on refused text.
     QTest::newRow("refused Return, vector") << QByteArray("setPos") << -1 << QByteArray("1 2 3") << "4 5 6x" << "7"
-                                            << QByteArray("1 2 3") << 1;
+                                            << QByteArray("1 2 3");
 }
 
 void tst_rangableeditbox::focusOutUndoesARefusedEdit()
@@ -356,7 +364,6 @@ void tst_rangableeditbox::focusOutUndoesARefusedEdit()
     QFETCH(QString, returned);
     QFETCH(QString, keys);
     QFETCH(QByteArray, after);
-    QFETCH(int, restores);
 
     Box b(call.constData(), nullptr, nullptr, R"([")" + call + R"(", ")" + stored + R"("])");
     b.box->setComponent(component);
@@ -372,10 +379,60 @@ void tst_rangableeditbox::focusOutUndoesARefusedEdit()
     QSignalSpy spy(&b.fixture.editor, &tsToolBasedEditor::valueChanged);
     b.leave();
     QCOMPARE(b.fixture.text(call.constData()), after);
-    QCOMPARE(spy.count(), restores);
+    QCOMPARE(spy.count(), 0); // the value was put back as the text was refused
     QCOMPARE(b.box->text(), component == -1 ? QString::fromLatin1(after)
                                             : QString::fromLatin1(after.split(' ').at(component)));
     QVERIFY(!b.red());
+}
+
+void tst_rangableeditbox::refusedTextKeepsTheValueFromBeforeTheEdit_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<int>("component");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("refused"); // its start is accepted on the way
+    QTest::addColumn<QString>("accepted"); // typed over it
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("out of range") << QByteArray("setGain") << -1 << QByteArray("0.3") << "12" << "0.5" << QByteArray("0.5");
+    QTest::newRow("decimal comma") << QByteArray("setGain") << -1 << QByteArray("0.3") << "0,25" << "0.25"
+                                   << QByteArray("0.25");
+    QTest::newRow("component") << QByteArray("setPos") << 1 << QByteArray("1 2 3") << "7e" << "7e1" << QByteArray("1 70 3");
+}
+
+// Whoever reads the scene while the box is red (a save, the call list, a
+// slider on the same value) finds the value from before the edit, never the
+// valid start of the refused text; the undo step holds only accepted text.
+void tst_rangableeditbox::refusedTextKeepsTheValueFromBeforeTheEdit()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(int, component);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, refused);
+    QFETCH(QString, accepted);
+    QFETCH(QByteArray, after);
+
+    Box b(call.constData(), nullptr, nullptr, R"([")" + call + R"(", ")" + stored + R"("])");
+    b.box->setComponent(component);
+    b.update();
+    b.showActive();
+    b.box->selectAll();
+    QTest::keyClick(b.box, refused.at(0).toLatin1());
+    QVERIFY(!b.red());
+    QVERIFY(b.fixture.text(call.constData()) != stored); // accepted keystrokes are written as they come
+    QTest::keyClicks(b.box, refused.mid(1));
+    QVERIFY(b.red());
+    QCOMPARE(b.box->text(), refused);
+    QCOMPARE(b.fixture.text(call.constData()), stored);
+    QCOMPARE(b.fixture.editor.undoStack()->count(), 0);
+    QVERIFY(!b.fixture.editor.isModified());
+
+    b.box->selectAll();
+    QTest::keyClicks(b.box, accepted);
+    QCOMPARE(b.fixture.text(call.constData()), after);
+    QCOMPARE(b.fixture.editor.undoStack()->count(), 1);
+    b.fixture.editor.undoStack()->undo();
+    QCOMPARE(b.fixture.text(call.constData()), stored);
 }
 
 void tst_rangableeditbox::undoingAKeystrokeGivesTheStoredValueBack()
@@ -506,6 +563,34 @@ void tst_rangableeditbox::noRangeMeansNoLimit()
         QCOMPARE(b.textColor(), QColor(Qt::black));
         QCOMPARE(b.fixture.value("setFree")->getVariant().getFloat(), QByteArray(text).toFloat());
     }
+}
+
+void tst_rangableeditbox::oneSidedIntRange_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    // The open side is open as far as an int goes.
+    QTest::newRow("minimum only, above it") << QByteArray("setLevel") << "5" << true;
+    QTest::newRow("minimum only, far above") << QByteArray("setLevel") << "2147483647" << true;
+    QTest::newRow("minimum only, below") << QByteArray("setLevel") << "-1" << false;
+    QTest::newRow("maximum only, below it") << QByteArray("setDepth") << "-5" << true;
+    QTest::newRow("maximum only, far below") << QByteArray("setDepth") << "-2147483648" << true;
+    QTest::newRow("maximum only, above") << QByteArray("setDepth") << "11" << false;
+}
+
+void tst_rangableeditbox::oneSidedIntRange()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+
+    Box b(call.constData());
+    b.update();
+    const QByteArray before = b.fixture.text(call.constData());
+    b.box->setText(typed);
+    QCOMPARE(b.red(), !taken);
+    QCOMPARE(b.fixture.text(call.constData()), taken ? typed.toLatin1() : before);
 }
 
 void tst_rangableeditbox::hiddenHidesAndDoesNotBind()
@@ -644,6 +729,24 @@ void tst_rangableeditbox::setRangeChangesTheValidatorInPlace()
     QCOMPARE(qobject_cast<const QDoubleValidator*>(b.box->validator())->decimals(), 20);
 }
 
+// An int box's range changes on both sides, in the validator it has.
+void tst_rangableeditbox::setRangeMovesBothIntBounds()
+{
+    Box b("setCount");
+    b.update();
+    gcVariant low(gcVariant::Int), high(gcVariant::Int);
+    low.setInt(5);
+    high.setInt(20);
+    b.box->setRange(low, high);
+    QCOMPARE(b.box->toolTip(), QStringLiteral("Default value: 5.  Valid range is 5 to 20."));
+    for (const auto& [typed, taken] : { std::pair{ "15", true }, std::pair{ "20", true }, std::pair{ "21", false },
+                                        std::pair{ "4", false } }) {
+        b.box->setText(QLatin1String(typed));
+        QVERIFY2(b.red() != taken, typed);
+    }
+    QCOMPARE(b.fixture.text("setCount"), QByteArray("20"));
+}
+
 void tst_rangableeditbox::anotherValueTypeGetsAnotherValidator()
 {
     Box b("setCount");
@@ -670,6 +773,8 @@ void tst_rangableeditbox::vectorComponents_data()
 
     QTest::newRow("y") << QByteArray("setPos") << 1 << "7.5" << QByteArray("1 7.5 3") << false << 1;
     QTest::newRow("x negative") << QByteArray("setPos") << 0 << "-0.25" << QByteArray("-0.25 2 3") << false << 1;
+    // Read as a double: as a float, 0.1 would be stored as 0.10000000149011612.
+    QTest::newRow("double, no float") << QByteArray("setPos") << 1 << "0.1" << QByteArray("1 0.1 3") << false << 1;
     QTest::newRow("same number") << QByteArray("setPos") << 1 << "2.0" << QByteArray("1 2 3") << false << 0;
     QTest::newRow("float z") << QByteArray("setDir") << 2 << "-4" << QByteArray("1 2 -4") << false << 1;
     // Only text that reads whole as one finite number is written.
@@ -719,7 +824,7 @@ void tst_rangableeditbox::vectorNeverEnteredStaysSo()
     b.showActive();
     b.box->selectAll();
     QTest::keyClicks(b.box, QStringLiteral("5e"));
-    QCOMPARE(b.fixture.text("setPos"), QByteArray("5 0 0"));
+    QVERIFY(b.fixture.text("setPos").isNull()); // "5" was written on the way, and taken back
     b.leave();
     QVERIFY(b.fixture.text("setPos").isNull());
     QCOMPARE(b.box->text(), QStringLiteral("0"));

@@ -459,6 +459,10 @@ void tsRangableEditBox::changedSlot()
         return;
     const QByteArray before = storedText();
     if (!acceptedByValidator(text()) || !store(text())) {
+        // Keystrokes accepted on the way ("1" of "12") were written: the value
+        // from before the edit goes back at once, so that the scene never
+        // holds the valid start of refused text, whoever reads it meanwhile.
+        restoreHeldValue();
         showState(false);
         return;
     }
@@ -503,20 +507,28 @@ void tsRangableEditBox::keepAcceptedEdit()
     }
 }
 
-// Leaving the box on refused text undoes the whole edit, the keystrokes
-// written on the way included: the value held at focus-in goes back (the
-// host hears of it once, if it differs). An edit that ends on accepted text
+// The value held when the box took the focus (or Return last ended an edit)
+// goes back; the host hears of it once, if it differs. The edit's undo step
+// then holds no change and goes.
+void tsRangableEditBox::restoreHeldValue()
+{
+    if (!holding || !view || heldOnFocus.getType() != propVal->getVariant().getType())
+        return;
+    gcVariant& value = propVal->getVariant();
+    const QByteArray before = storedText();
+    value = heldOnFocus;
+    known = storedText();
+    if (known != before)
+        view->notifyValueChange(propVal, this);
+}
+
+// Leaving the box on refused text ends the edit without a change: the text
+// shows the value held at focus-in again. An edit that ends on accepted text
 // keeps it.
 void tsRangableEditBox::undoRefusedEdit()
 {
-    if (holding && view && !showsAcceptedValue() && heldOnFocus.getType() == propVal->getVariant().getType()) {
-        gcVariant& value = propVal->getVariant();
-        const QByteArray before = storedText();
-        value = heldOnFocus;
-        known = storedText();
-        if (known != before)
-            view->notifyValueChange(propVal, this);
-    }
+    if (!showsAcceptedValue())
+        restoreHeldValue();
     holding = false;
     lastShown.known = false;
     const QString shown = valueText();

@@ -73,6 +73,7 @@ private:
     bool showsAcceptedValue() const;
     void showValue();
     void showState(bool accepted);
+    void restoreHeldValue();
     void undoRefusedEdit();
     void keepAcceptedEdit();
     void showRefused(bool refused);
