@@ -88,14 +88,21 @@ bool tsScene::loadJson(const QByteArray& json, QString* error, const QString& so
     return true;
 }
 
-QByteArray tsScene::toJson() const
+QByteArray tsScene::toJson(QString* error) const
 {
-    return tsSceneWriter::write(*content);
+    return tsSceneWriter::write(*content, error);
 }
 
 bool tsScene::saveFile(const QString& path, QString* error) const
 {
-    return tsFileSaver::save(path, toJson(), error);
+    QString refused;
+    const QByteArray json = toJson(&refused);
+    if (json.isNull()) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, refused);
+        return false;
+    }
+    return tsFileSaver::save(path, json, error);
 }
 
 tsObject* tsScene::findObject(const char* name) const

@@ -41,7 +41,9 @@ public:
     // file whole and says why; the file keeps its owner, mode, ACL,
     // extended attributes and other names (hard links).
     bool saveFile(const QString& path, QString* error) const;
-    QByteArray toJson() const;
+    // Null, and why in error, when a text of the scene is no UTF-8: a file
+    // could not keep it as it is.
+    QByteArray toJson(QString* error = nullptr) const;
     // The file the scene was loaded from or last saved as (empty for a new
     // scene): relative file names in its values are relative to its folder.
     const QString& getFilePath() const { return filePath; }

@@ -6,6 +6,7 @@
 #include "tsProperty.h"
 #include "tsSceneContent.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -112,6 +113,63 @@ qsizetype duplicateKey(const QByteArray& json, QString* key)
     return -1;
 }
 
+// What QJsonDocument would not read as the file says it, found in the text
+// itself (already known to be valid JSON). It drops a U+FEFF that starts a
+// text, so every U+FEFF inside a text is put as the escape it keeps. It reads
+// a \u escape of half a surrogate pair as "?", which no text can keep
+// exactly: that is refused, at its offset.
+struct TextsAsWritten
+{
+    QByteArray json; // null where the file needs no change
+    qsizetype loneSurrogate = -1;
+};
+
+TextsAsWritten textsAsWritten(const QByteArray& json)
+{
+    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    TextsAsWritten result;
+    const bool hasMark = json.contains(byteOrderMark);
+    if (!hasMark && !json.contains("\\u"))
+        return result;
+    const auto hexAt = [&json](qsizetype at) { return json.mid(at, 4).toUInt(nullptr, 16); };
+    const auto isHigh = [](uint code) { return code >= 0xD800 && code <= 0xDBFF; };
+    const auto isLow = [](uint code) { return code >= 0xDC00 && code <= 0xDFFF; };
+    QByteArray out;
+    if (hasMark)
+        out.reserve(json.size() + 16);
+    bool inText = false;
+    const qsizetype n = json.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = json[i];
+        qsizetype length = 1;
+        if (c == '"') {
+            inText = !inText;
+        } else if (inText && c == '\\') {
+            length = 2;
+            if (json[i + 1] == 'u') {
+                const uint code = hexAt(i + 2);
+                length = 6;
+                if (isHigh(code) && json.mid(i + 6, 2) == "\\u" && isLow(hexAt(i + 8)))
+                    length = 12;
+                else if (isHigh(code) || isLow(code)) {
+                    result.loneSurrogate = i;
+                    return result;
+                }
+            }
+        } else if (inText && hasMark && QByteArrayView(json).sliced(i).startsWith(byteOrderMark)) {
+            out += "\\ufeff";
+            i += 2;
+            continue;
+        }
+        if (hasMark)
+            out.append(json.constData() + i, length);
+        i += length - 1;
+    }
+    if (hasMark)
+        result.json = out;
+    return result;
+}
+
 // Names and values are C strings to the runtime: a NUL inside one would cut
 // it short without a word.
 bool holdsNul(const QJsonValue& value)
@@ -202,7 +260,11 @@ bool Reading::readDocument(const QByteArray& json, QJsonObject* root)
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return fail(QStringLiteral("%1:%2: %3").arg(source, position(json, parseError.offset), parseError.errorString()));
-    *root = doc.object();
+    const TextsAsWritten texts = textsAsWritten(json);
+    if (texts.loneSurrogate >= 0)
+        return fail(tr("%1:%2: %3 is half of a surrogate pair without its other half, which no text can hold")
+                        .arg(source, position(json, texts.loneSurrogate), QString::fromLatin1(json.mid(texts.loneSurrogate, 6))));
+    *root = texts.json.isNull() ? doc.object() : QJsonDocument::fromJson(texts.json).object();
     const QJsonValue classList = root->value(QLatin1String("classes"));
     const QJsonValue objectList = root->value(QLatin1String("objects"));
     if (!doc.isObject() || !(classList.isArray() || classList.isUndefined())

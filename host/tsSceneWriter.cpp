@@ -7,7 +7,7 @@
 #include "tsSceneContent.h"
 
 #include <QByteArrayView>
-#include <QList>
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -15,13 +15,61 @@
 
 namespace {
 
-void appendString(QByteArray& out, const QByteArray& text)
+// The scene's text as it is written, and why the first text that no scene
+// file can keep exactly was refused.
+struct Output
 {
-    // Text set at run time may not be UTF-8; written as the reader would
-    // take it in, with the replacement character.
-    const QByteArray utf8 = QByteArrayView(text).isValidUtf8() ? text : QString::fromUtf8(text).toUtf8();
+    QByteArray json;
+    QString refused;
+    // Where the text being written stands, for that message.
+    const char* className = nullptr;
+    const char* objectName = nullptr;
+    const char* callName = nullptr;
+
+    QString place() const
+    {
+        const auto name = [](const char* text) { return QLatin1Char('"') + QString::fromUtf8(text) + QLatin1Char('"'); };
+        if (!objectName)
+            return QCoreApplication::translate("tsSceneWriter", "class %1").arg(name(className));
+        if (!callName)
+            return QCoreApplication::translate("tsSceneWriter", "object %1").arg(name(objectName));
+        return QCoreApplication::translate("tsSceneWriter", "object %1, call %2").arg(name(objectName), name(callName));
+    }
+
+    Output& operator+=(const QByteArray& text)
+    {
+        json += text;
+        return *this;
+    }
+    Output& operator+=(const char* text)
+    {
+        json += text;
+        return *this;
+    }
+    Output& operator+=(char c)
+    {
+        json += c;
+        return *this;
+    }
+};
+
+// Written so that the reader takes in exactly these bytes again. Bytes that
+// are no UTF-8 (a lone surrogate among them) would come back as other
+// characters: the text is refused, never written changed.
+void appendString(Output& out, const QByteArray& text)
+{
+    if (!QByteArrayView(text).isValidUtf8()) {
+        if (out.refused.isEmpty())
+            out.refused = QCoreApplication::translate("tsSceneWriter", "%1: the text %2 is not valid UTF-8 (it may hold a "
+                                                                       "lone surrogate), so no scene file can keep it")
+                              .arg(out.place(), QLatin1Char('"') + QString::fromUtf8(text.left(40)) + QLatin1Char('"'));
+        out += "\"\"";
+        return;
+    }
+    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
     out += '"';
-    for (const char c : utf8) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -33,6 +81,10 @@ void appendString(QByteArray& out, const QByteArray& text)
                 char escape[8];
                 std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(uchar(c)));
                 out += escape;
+            } else if (uchar(c) == 0xEF && QByteArrayView(text).sliced(i).startsWith(byteOrderMark)) {
+                // A JSON reader may take it for the mark of an encoding and drop it.
+                out += "\\ufeff";
+                i += 2;
             } else {
                 out += c;
             }
@@ -41,43 +93,50 @@ void appendString(QByteArray& out, const QByteArray& text)
     out += '"';
 }
 
-// "key": "text"
-QByteArray field(const char* key, const QByteArray& text)
+void appendArg(Output& out, const tsPropValSchema& s)
 {
-    QByteArray out = QByteArray("\"") + key + "\": ";
-    appendString(out, text);
-    return out;
-}
-
-void appendArg(QByteArray& out, const tsPropValSchema& s)
-{
-    QList<QByteArray> fields;
+    out += "{ ";
+    bool first = true;
+    const auto next = [&out, &first](const char* key) {
+        if (!first)
+            out += ", ";
+        first = false;
+        out += QByteArray("\"") + key + "\": ";
+    };
+    const auto field = [&out, &next](const char* key, const QByteArray& text) {
+        next(key);
+        appendString(out, text);
+    };
     if (s.getArgName())
-        fields << field("name", s.getArgName());
-    fields << field("type", tsPropValSchema::valueTypeName(s.getValueType()));
+        field("name", s.getArgName());
+    field("type", tsPropValSchema::valueTypeName(s.getValueType()));
     if (s.getMinValue().getType() != gcVariant::None)
-        fields << field("min", s.format(s.getMinValue()));
+        field("min", s.format(s.getMinValue()));
     if (s.getMaxValue().getType() != gcVariant::None)
-        fields << field("max", s.format(s.getMaxValue()));
+        field("max", s.format(s.getMaxValue()));
     if (s.getDefault().getType() != gcVariant::None)
-        fields << field("default", s.format(s.getDefault()));
+        field("default", s.format(s.getDefault()));
     if (!s.getRefClass().isEmpty())
-        fields << field("class", s.getRefClass());
+        field("class", s.getRefClass());
     if (!s.getEnumValues().isEmpty()) {
-        QByteArray values = "\"values\": [";
+        next("values");
+        out += '[';
         for (qsizetype i = 0; i < s.getEnumValues().size(); ++i) {
-            values += i ? ", " : " ";
-            appendString(values, s.getEnumValues()[i]);
+            out += i ? ", " : " ";
+            appendString(out, s.getEnumValues()[i]);
         }
-        fields << values + " ]";
+        out += " ]";
     }
-    if (s.isReadOnly())
-        fields << "\"readonly\": true";
-    out += "{ " + fields.join(", ") + " }";
+    if (s.isReadOnly()) {
+        next("readonly");
+        out += "true";
+    }
+    out += " }";
 }
 
-void appendClass(QByteArray& out, const tsClassInfo& info)
+void appendClass(Output& out, const tsClassInfo& info)
 {
+    out.className = info.getName();
     out += "    { \"name\": ";
     appendString(out, info.getName());
     out += ", \"calls\": [";
@@ -97,7 +156,7 @@ void appendClass(QByteArray& out, const tsClassInfo& info)
     out += calls.empty() ? "] }" : "\n    ] }";
 }
 
-void appendCall(QByteArray& out, const tsProperty& property)
+void appendCall(Output& out, const tsProperty& property)
 {
     out += '[';
     appendString(out, property.getName());
@@ -172,8 +231,10 @@ std::vector<const tsProperty*> callsToWrite(const tsObject& object)
     return calls;
 }
 
-void appendObject(QByteArray& out, const tsObject& object)
+void appendObject(Output& out, const tsObject& object)
 {
+    out.objectName = object.getName();
+    out.callName = nullptr;
     out += "    { \"class\": ";
     appendString(out, object.getClassInfo()->getName());
     out += ", \"name\": ";
@@ -184,6 +245,7 @@ void appendObject(QByteArray& out, const tsObject& object)
         out += ", \"calls\": [";
         for (size_t i = 0; i < calls.size(); ++i) {
             out += i ? ",\n      " : calls.size() == 1 ? " " : "\n      ";
+            out.callName = calls[i]->getName();
             appendCall(out, *calls[i]);
         }
         out += " ]";
@@ -193,9 +255,10 @@ void appendObject(QByteArray& out, const tsObject& object)
 
 } // namespace
 
-QByteArray tsSceneWriter::write(const tsSceneContent& content)
+QByteArray tsSceneWriter::write(const tsSceneContent& content, QString* error)
 {
-    QByteArray out = "{\n";
+    Output out;
+    out += "{\n";
     bool anyClass = false;
     for (const QByteArray& name : content.fileClassNames) {
         if (const tsClassInfo* info = content.findClass(name.constData())) {
@@ -213,5 +276,10 @@ QByteArray tsSceneWriter::write(const tsSceneContent& content)
         appendObject(out, *objects[i]);
     }
     out += objects.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    return out;
+    if (!out.refused.isEmpty()) {
+        if (error)
+            *error = out.refused;
+        return QByteArray();
+    }
+    return out.json;
 }

@@ -51,6 +51,9 @@ private slots:
     void uneditedSceneSavesItsOwnCalls();
     void savedCallsFollowTheFileThenTheEdits();
     void insertedEntriesKeepTheirPlace();
+    void textsComeBackAsTheFileSpellsThem_data();
+    void textsComeBackAsTheFileSpellsThem();
+    void textNoFileCanKeepIsNotSaved();
 };
 
 namespace {
@@ -173,6 +176,10 @@ void tst_scene::badFilesAreRefusedWhole_data()
                                          << "bad.json: class \"P\", call \"setMode\": \"values\" must be a list of texts";
     QTest::newRow("duplicate key") << QByteArray(R"({"objects":[{"class":"Channel","name":"A","name":"B"}]})")
                                    << "bad.json:1:43: the key \"name\" is given twice in one object";
+    QTest::newRow("lone high surrogate") << QByteArray(R"({"objects":[{"class":"Channel","name":"A\ud800"}]})")
+                                         << "bad.json:1:41: \\ud800 is half of a surrogate pair without its other half";
+    QTest::newRow("lone low surrogate") << QByteArray(R"({"objects":[{"class":"Channel","name":"\\\udc00\ud83d\ude00"}]})")
+                                        << "bad.json:1:42: \\udc00 is half of a surrogate pair";
     QTest::newRow("duplicate escaped key") << QByteArray("{\"objects\":[],\n \"obj\\u0065cts\":[]}")
                                            << "bad.json:2:2: the key \"objects\" is given twice in one object";
 
@@ -738,6 +745,69 @@ void tst_scene::savedCallsFollowTheFileThenTheEdits()
     tsScene again;
     QVERIFY2(again.loadJson(scene.toJson(), &error), qPrintable(error));
     QCOMPARE(again.toJson(), scene.toJson());
+}
+
+void tst_scene::textsComeBackAsTheFileSpellsThem_data()
+{
+    QTest::addColumn<QByteArray>("spelt");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("backslashes") << QByteArray(R"(C:\\images\\ball)") << QByteArray(R"(C:\images\ball)");
+    QTest::newRow("quotes and controls") << QByteArray(R"(say \"hi\"\n\tnow\u0001\r)") << QByteArray("say \"hi\"\n\tnow\x01\r");
+    // As other programs' JSON writers put it.
+    QTest::newRow("escaped U+FEFF first") << QByteArray(R"(\ufeffBall)") << QByteArray("\xEF\xBB\xBF" "Ball");
+    QTest::newRow("U+FEFF first") << QByteArray("\xEF\xBB\xBF" "Ball") << QByteArray("\xEF\xBB\xBF" "Ball");
+    QTest::newRow("U+FEFF twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "Ball") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "Ball");
+    QTest::newRow("U+FEFF after an escape") << QByteArray("\\u0041\xEF\xBB\xBF") << QByteArray("A\xEF\xBB\xBF");
+    QTest::newRow("noncharacter") << QByteArray("\xEF\xBF\xBF") << QByteArray("\xEF\xBF\xBF");
+    QTest::newRow("surrogate pair") << QByteArray(R"(\ud83d\ude00)") << QByteArray("\xF0\x9F\x98\x80");
+    QTest::newRow("escaped backslash before u") << QByteArray(R"(\\ud800)") << QByteArray(R"(\ud800)");
+}
+
+// What loads is what the file says, and what saves loads back the same: as an
+// object's name, a text value and a reference to that object.
+void tst_scene::textsComeBackAsTheFileSpellsThem()
+{
+    QFETCH(QByteArray, spelt);
+    QFETCH(QByteArray, text);
+    const QByteArray json = R"({ "objects": [ { "class": "Transform", "name": ")" + spelt + R"(" },
+        { "class": "Overlay2DText", "name": "T", "calls": [ ["setString", ")" + spelt + R"("],
+            ["setTrackingTarget", "Transform::)" + spelt + R"("] ] } ] })";
+    tsScene scene;
+    QString error;
+    QVERIFY2(scene.loadJson(json, &error), qPrintable(error));
+    const auto check = [&text](const tsScene& s) {
+        const tsObject* overlay = s.findObject("T");
+        return s.findObject(text.constData()) && valueText(overlay, "setString") == text
+            && s.resolveRef(valueText(overlay, "setTrackingTarget")) == s.findObject(text.constData());
+    };
+    QVERIFY(check(scene));
+    const QByteArray saved = scene.toJson();
+    tsScene again;
+    QVERIFY2(again.loadJson(saved, &error), qPrintable(error));
+    QVERIFY(check(again));
+    QCOMPARE(again.toJson(), saved);
+}
+
+// Bytes that are no UTF-8, set at run time, would be read back as other
+// characters: the save is refused, saying where, and the old file stays.
+void tst_scene::textNoFileCanKeepIsNotSaved()
+{
+    QTemporaryDir dir;
+    tsScene scene;
+    QString error;
+    QVERIFY(scene.loadJson(good, &error));
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    QVERIFY(scene.saveFile(path, &error));
+    const QByteArray before = contentOf(path);
+    tsObject* score = scene.findObject("Score");
+    QVERIFY(score->findProperty("setString")->getPropVal(0)->setValue("lone \xED\xA0\x80 half"));
+    QVERIFY(scene.toJson(&error).isNull());
+    QVERIFY(!scene.saveFile(path, &error));
+    QVERIFY2(error.startsWith(path + QStringLiteral(": object \"Score\", call \"setString\": the text")), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("not valid UTF-8")), qPrintable(error));
+    QCOMPARE(contentOf(path), before);
+    QVERIFY(score->findProperty("setString")->getPropVal(0)->setValue("whole"));
+    QVERIFY2(scene.saveFile(path, &error), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(tst_scene)

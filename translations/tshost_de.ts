@@ -4,7 +4,7 @@
 <context>
     <name>tsArray</name>
     <message>
-        <location filename="../host/tsArray.cpp" line="+123"/>
+        <location filename="../host/tsArray.cpp" line="+130"/>
         <source>Choose a file (F4)</source>
         <translation>Datei wählen (F4)</translation>
     </message>
@@ -126,12 +126,17 @@
 <context>
     <name>tsSceneReader</name>
     <message>
-        <location filename="../host/tsSceneReader.cpp" line="+131"/>
+        <location filename="../host/tsSceneReader.cpp" line="+189"/>
         <source>unknown key %1: expected %2 or %3</source>
         <translation>unbekannter Schlüssel %1: erwartet wird %2 oder %3</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+63"/>
+        <source>%1:%2: %3 is half of a surrogate pair without its other half, which no text can hold</source>
+        <translation>%1:%2: %3 ist die Hälfte eines Surrogatpaars ohne die andere Hälfte, die kein Text aufnehmen kann</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1: not a scene file: expected an object with &quot;classes&quot; and &quot;objects&quot; lists</source>
         <translation>%1: keine Szenendatei: erwartet wird ein Objekt mit den Listen &quot;classes&quot; und &quot;objects&quot;</translation>
     </message>
@@ -339,6 +344,29 @@
         <location line="+10"/>
         <source>%1: a class catalogue holds classes only</source>
         <translation>%1: ein Klassenkatalog enthält nur Klassen</translation>
+    </message>
+</context>
+<context>
+    <name>tsSceneWriter</name>
+    <message>
+        <location filename="../host/tsSceneWriter.cpp" line="+33"/>
+        <source>class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>object %1</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>object %1, call %2</source>
+        <translation>Objekt %1, Aufruf %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: the text %2 is not valid UTF-8 (it may hold a lone surrogate), so no scene file can keep it</source>
+        <translation>%1: der Text %2 ist kein gültiges UTF-8 (er enthält vielleicht ein einzelnes Surrogat), daher kann keine Szenendatei ihn aufnehmen</translation>
     </message>
 </context>
 <context>
