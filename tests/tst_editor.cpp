@@ -13,6 +13,7 @@
 #include "tsSingleRef.h"
 #include "tsToolBasedEditor.h"
 #include "tstEditorRun.h"
+#include "tstEditorFixture.h"
 #include "tstWhenShown.h"
 
 #include <QApplication>
@@ -46,26 +47,6 @@
 #include <memory>
 
 namespace {
-
-// Kept loaded to the end of the process, so that leak reports can name
-// the module's frames.
-const ModuleLoader& module()
-{
-    static ModuleLoader* loader = [] {
-        auto* l = new ModuleLoader;
-        QString error;
-        if (!l->load(QStringLiteral(KROVERLAY_MODULE_PATH), &error))
-            qFatal("%s", qPrintable(error));
-        return l;
-    }();
-    return *loader;
-}
-
-QByteArray valueText(const tsScene& scene, const char* object, const char* call, int index = 0)
-{
-    guString text;
-    return QByteArray(scene.findObject(object)->findProperty(call)->getPropVal(index)->getValue(text));
-}
 
 using Run = tstEditorRun;
 

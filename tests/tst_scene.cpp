@@ -555,11 +555,22 @@ void tst_scene::saveOntoAFullDiskFails()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ "filler", "link.json", "scene.json" }));
 }
 
-void tst_scene::saveWhoseWriteFailsKeepsTheOldFile_data()
+namespace {
+
+// Rows for a file of one name, which a save replaces, and one of two names
+// (hard links), which it writes in place.
+void singleOrLinkedFile()
 {
     QTest::addColumn<bool>("linked");
     QTest::newRow("replaced") << false;
     QTest::newRow("hard link, written in place") << true;
+}
+
+} // namespace
+
+void tst_scene::saveWhoseWriteFailsKeepsTheOldFile_data()
+{
+    singleOrLinkedFile();
 }
 
 void tst_scene::saveWhoseWriteFailsKeepsTheOldFile()
@@ -629,9 +640,7 @@ QByteArray attribute(const QString& path, const char* name)
 
 void tst_scene::saveKeepsWhatTheFileHad_data()
 {
-    QTest::addColumn<bool>("linked");
-    QTest::newRow("replaced") << false;
-    QTest::newRow("hard link, written in place") << true;
+    singleOrLinkedFile();
 }
 
 // Owner, group, mode (a read-only file stays read-only also for root), ACL

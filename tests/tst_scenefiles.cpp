@@ -8,6 +8,7 @@
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsScene.h"
+#include "tstEditorFixture.h"
 #include "tstWhenShown.h"
 
 #include <QAbstractButton>
@@ -29,26 +30,6 @@
 #include <QTimer>
 
 namespace {
-
-// Kept loaded to the end of the process, so that leak reports can name
-// the module's frames.
-const ModuleLoader& module()
-{
-    static ModuleLoader* loader = [] {
-        auto* l = new ModuleLoader;
-        QString error;
-        if (!l->load(QStringLiteral(KROVERLAY_MODULE_PATH), &error))
-            qFatal("%s", qPrintable(error));
-        return l;
-    }();
-    return *loader;
-}
-
-QByteArray valueText(const tsScene& scene, const char* object, const char* call)
-{
-    guString text;
-    return QByteArray(scene.findObject(object)->findProperty(call)->getPropVal(0)->getValue(text));
-}
 
 QByteArray contentOf(const QString& path)
 {
@@ -282,8 +263,8 @@ void tst_scenefiles::autosaveKeepsWorkThroughAKill()
     named.start(QStringLiteral(KROVERLAY_EDITOR_CHILD_PATH), { QStringLiteral(KROVERLAY_MODULE_PATH), path });
     untitled.start(QStringLiteral(KROVERLAY_EDITOR_CHILD_PATH), { QStringLiteral(KROVERLAY_MODULE_PATH) });
     for (QProcess* child : { &named, &untitled }) {
-        QVERIFY2(child->waitForReadyRead(60000), qPrintable(QString::fromLocal8Bit(child->readAllStandardError())));
-        QCOMPARE(child->readAllStandardOutput(), QByteArray("edited\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(child->canReadLine() || child->state() == QProcess::NotRunning, 60000);
+        QVERIFY2(child->readLine() == "edited\n", qPrintable(QString::fromLocal8Bit(child->readAllStandardError())));
     }
     QTRY_COMPARE_WITH_TIMEOUT(recoveryFiles().size(), 2, 20000);
     for (QProcess* child : { &named, &untitled }) {
