@@ -4,6 +4,7 @@
 #include "EditorLanguage.h"
 #include "EditorPanes.h"
 #include "ModuleLoader.h"
+#include "PanelRangeCheck.h"
 #include "SceneAutosave.h"
 #include "SceneFileWatcher.h"
 #include "tsClassInfo.h"
@@ -11,7 +12,6 @@
 #include "tsFileSaver.h"
 #include "tsGenericView.h"
 #include "tsObject.h"
-#include "tsOutOfRange.h"
 #include "tsProperty.h"
 #include "tsScene.h"
 #include "tsSceneEdit.h"
@@ -41,6 +41,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -272,9 +273,40 @@ bool EditorWindow::openScene(const QString& path, QString* error)
     return true;
 }
 
+namespace {
+
+// A file named on the command line is opened before the window is shown. A
+// box shown then has no window to stay in front of, and the window, shown
+// after it, covers it: such a box waits for the window to be on screen.
+class ShowWithWindow : public QObject
+{
+public:
+    ShowWithWindow(QWidget* window, QWidget* box)
+        : QObject(box)
+        , box(box)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, box, &QWidget::show);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* box;
+};
+
+} // namespace
+
 void EditorWindow::reportOutOfRange()
 {
-    const std::vector<tsOutOfRange::Entry> entries = tsOutOfRange::list(*currentScene);
+    const std::vector<tsOutOfRange::Entry> entries = PanelRangeCheck::list(*currentScene, module);
     if (entries.empty())
         return;
     // Said once, without stopping the user: the values stay as they are.
@@ -286,7 +318,10 @@ void EditorWindow::reportOutOfRange()
     box->setInformativeText(tsOutOfRange::describe(entries));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
-    box->show();
+    if (isVisible())
+        box->show();
+    else
+        new ShowWithWindow(this, box);
 }
 
 bool EditorWindow::saveScene(const QString& path, QString* error)

@@ -58,15 +58,20 @@ tsValueRange::Fit tsValueRange::checkNumber(const QByteArray& text) const
 QString tsValueRange::rangeText() const
 {
     // A bound is formatted by its own type, whatever the schema's.
-    const auto boundText = [this](const gcVariant& bound) { return QString::fromLatin1(schema->format(bound)); };
-    const bool hasLow = low.getType() != gcVariant::None;
-    const bool hasHigh = high.getType() != gcVariant::None;
-    if (hasLow && hasHigh)
-        return tr("%1 to %2").arg(boundText(low), boundText(high));
-    if (hasLow)
-        return tr("%1 or more").arg(boundText(low));
-    if (hasHigh)
-        return tr("%1 or less").arg(boundText(high));
+    const auto boundText = [this](const gcVariant& bound) {
+        return bound.getType() == gcVariant::None ? QString() : QString::fromLatin1(schema->format(bound));
+    };
+    return rangeText(boundText(low), boundText(high));
+}
+
+QString tsValueRange::rangeText(const QString& low, const QString& high)
+{
+    if (!low.isEmpty() && !high.isEmpty())
+        return tr("%1 to %2").arg(low, high);
+    if (!low.isEmpty())
+        return tr("%1 or more").arg(low);
+    if (!high.isEmpty())
+        return tr("%1 or less").arg(high);
     return QString();
 }
 

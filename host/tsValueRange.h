@@ -40,6 +40,8 @@ public:
 
     // "1 to 512", "0 or more", "1 or less"; empty without bounds.
     QString rangeText() const;
+    // The same words for bounds given as text, an empty one no limit.
+    static QString rangeText(const QString& low, const QString& high);
     // The default and the range, as far as the schema has them.
     QString normalTip() const;
     // Why a text or value was refused.

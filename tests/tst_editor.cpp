@@ -41,6 +41,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <unistd.h>
@@ -190,6 +191,7 @@ private slots:
     void windowHasTheProjectIcon();
     void classWithoutPanel();
     void badSceneLeavesTheOpenOne();
+    void outOfRangeListShowsWhatThePanelRefuses();
     void unsavedChangesAreAskedAbout();
     void editInProgressIsSaved_data();
     void editInProgressIsSaved();
@@ -755,6 +757,33 @@ void tst_editor::badSceneLeavesTheOpenOne()
     QCOMPARE(window.scene(), before);
     QVERIFY(window.panel());
     QCOMPARE(window.objectList()->count(), before->getNumObjects());
+}
+
+// Opened before the window is shown, as from the command line: the list
+// comes up in front of the window once it is there, and checks what the
+// panel takes (an untracked origin 0 to 1, a tracked one -1 to 1).
+void tst_editor::outOfRangeListShowsWhatThePanelRefuses()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({ "objects": [ { "class": "Transform", "name": "Camera" },
+        { "class": "Overlay2DText", "name": "Free", "calls": [ ["setOrigin", "-0.5", "0.25"], ["setFontTypeHeight", "9999"] ] },
+        { "class": "Overlay2DText", "name": "Tracking", "calls": [ ["setOrigin", "-0.5", "-3"], ["setTrackingTarget", "Transform::Camera"] ] } ] })");
+    file.close();
+    EditorWindow window(module());
+    QString error;
+    QVERIFY2(window.openScene(path, &error), qPrintable(error));
+    QMessageBox* box = window.findChild<QMessageBox*>(QStringLiteral("OutOfRangeReport"));
+    QVERIFY(box);
+    QVERIFY(!box->isVisible());
+    window.show();
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->windowHandle()->transientParent(), window.windowHandle());
+    QCOMPARE(box->informativeText().split(QLatin1Char('\n')),
+             QStringList({ "Free  setOrigin x = -0.5 (valid range 0 to 1)", "Free  setFontTypeHeight = 9999 (valid range 1 to 512)",
+                           "Tracking  setOrigin y = -3 (valid range -1 to 1)" }));
 }
 
 void tst_editor::unsavedChangesAreAskedAbout()

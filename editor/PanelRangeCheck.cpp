@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#include "PanelRangeCheck.h"
+
+#include "ModuleLoader.h"
+#include "tessoraWindow.h"
+#include "tsClassInfo.h"
+#include "tsCustomView.h"
+#include "tsCustomWidget.h"
+#include "tsObject.h"
+#include "tsPropVal.h"
+#include "tsPropValSchema.h"
+#include "tsScene.h"
+#include "tsToolBasedEditor.h"
+#include "tsValueRange.h"
+
+#include <QDoubleValidator>
+#include <QIntValidator>
+#include <QLineEdit>
+
+#include <cfloat>
+#include <climits>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
+namespace PanelRangeCheck {
+namespace {
+
+using Key = std::pair<QByteArray, QByteArray>; // call, argument
+
+// A bound as the value's type writes it; none where the box sets no limit.
+QString boundText(double bound, double limit, bool singlePrecision)
+{
+    if (qAbs(bound) >= limit)
+        return QString();
+    return singlePrecision ? QString::number(float(bound), 'g', 7)
+                           : QString::number(bound, 'g', QLocale::FloatingPointShortest);
+}
+
+// The range a box's validator takes, in the words the host's own tips use.
+QString rangeOf(const QValidator* validator, const tsPropValSchema* schema)
+{
+    if (const auto* v = qobject_cast<const QIntValidator*>(validator)) {
+        return tsValueRange::rangeText(v->bottom() == INT_MIN ? QString() : QString::number(v->bottom()),
+                                       v->top() == INT_MAX ? QString() : QString::number(v->top()));
+    }
+    const auto* v = qobject_cast<const QDoubleValidator*>(validator);
+    if (!v)
+        return QString();
+    const int type = schema->getVariantType();
+    const bool single = type == gcVariant::Float || type == gcVariant::Vec3f;
+    const double limit = single ? double(FLT_MAX) : DBL_MAX;
+    return tsValueRange::rangeText(boundText(v->bottom(), limit, single), boundText(v->top(), limit, single));
+}
+
+} // namespace
+
+std::vector<tsOutOfRange::Entry> list(tsScene& scene, const ModuleLoader& module)
+{
+    const std::vector<tsOutOfRange::Entry> bySchema = tsOutOfRange::list(scene);
+    // The panels made only to ask their boxes, one per class, in a window
+    // and an edit session of their own: what they set there (a banner)
+    // reaches nothing the user sees.
+    tessoraWindow window;
+    tsToolBasedEditor editor(&scene);
+    std::map<const guBase*, std::unique_ptr<tsCustomView>> panels;
+    std::vector<tsOutOfRange::Entry> entries;
+    for (int i = 0; i < scene.getNumObjects(); ++i) {
+        tsObject* object = scene.getObject(i);
+        auto found = panels.find(object->getClassInfo());
+        if (found == panels.end()) {
+            std::unique_ptr<tsCustomView> made(module.create(object->getClassInfo(), &window, &editor));
+            found = panels.emplace(object->getClassInfo(), std::move(made)).first;
+        }
+        tsCustomView* panel = found->second.get();
+        std::set<Key> checked;
+        if (panel) {
+            panel->update(object, nullptr);
+            for (int w = 0; w < panel->getWidgetList().count(); ++w) {
+                tsCustomWidget* widget = panel->getWidgetList().at(w);
+                const auto* box = qobject_cast<const QLineEdit*>(widget->getWidget());
+                const tsPropVal* value = widget->getPropVal();
+                if (!box || !box->validator() || !value || !box->isEnabled())
+                    continue;
+                const Key key{ QByteArray(widget->getApiCall()), QByteArray(value->getSchema()->getArgName()) };
+                checked.insert(key);
+                QString text = box->text();
+                int position = 0;
+                if (box->validator()->validate(text, position) == QValidator::Acceptable)
+                    continue;
+                entries.push_back({ object, key.first, key.second, box->text().toUtf8(), rangeOf(box->validator(), value->getSchema()) });
+            }
+        }
+        for (const tsOutOfRange::Entry& e : bySchema) {
+            if (e.object == object && !checked.count(Key{ e.call, e.argName }))
+                entries.push_back(e);
+        }
+    }
+    return entries;
+}
+
+} // namespace PanelRangeCheck
