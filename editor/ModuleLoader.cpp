@@ -2,6 +2,7 @@
 #include "ModuleLoader.h"
 
 #include "ModuleFile.h"
+#include "tsLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,30 +35,29 @@ bool ModuleLoader::load(const QString& path, QString* error)
     // A path names a file: a bare name is the file in the current folder,
     // not a name for the system's library search.
     const QString file = QFileInfo(path).absoluteFilePath();
+    const auto refuse = [error](const QString& why) {
+        *error = why;
+        qCInfo(tsLog).noquote() << "module refused:" << why;
+        return false;
+    };
     QString why;
-    if (QFileInfo(file).isFile() && !ModuleFile::isWhole(file, &why)) {
-        *error = QStringLiteral("%1: cannot load the module: %2").arg(path, why);
-        return false;
-    }
+    if (QFileInfo(file).isFile() && !ModuleFile::isWhole(file, &why))
+        return refuse(QStringLiteral("%1: cannot load the module: %2").arg(path, why));
     library.setFileName(file);
-    if (!library.load()) {
-        *error = QStringLiteral("%1: cannot load the module: %2").arg(path, library.errorString());
-        return false;
-    }
-    const char* names[] = { "initialize_tsCustomViewLoader_kroverlay", "shutdown_tsCustomViewLoader_kroverlay",
-                            "create_tsCustomView_kroverlay" };
+    if (!library.load())
+        return refuse(QStringLiteral("%1: cannot load the module: %2").arg(path, library.errorString()));
+    const char* names[] = { krEntryPoints::initializeName, krEntryPoints::shutdownName, krEntryPoints::createName };
     QFunctionPointer entries[3] = {};
     for (int i = 0; i < 3; ++i) {
         entries[i] = library.resolve(names[i]);
         if (!entries[i]) {
-            *error = QStringLiteral("%1: the module has no entry point %2").arg(path, QLatin1String(names[i]));
             library.unload();
-            return false;
+            return refuse(QStringLiteral("%1: the module has no entry point %2").arg(path, QLatin1String(names[i])));
         }
     }
-    reinterpret_cast<LoaderCall>(entries[0])();
-    shutdown = reinterpret_cast<LoaderCall>(entries[1]);
-    factory = reinterpret_cast<Factory>(entries[2]);
+    reinterpret_cast<krEntryPoints::LoaderCall>(entries[0])();
+    shutdown = reinterpret_cast<krEntryPoints::LoaderCall>(entries[1]);
+    factory = reinterpret_cast<krEntryPoints::CreateView>(entries[2]);
     return true;
 }
 

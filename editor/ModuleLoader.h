@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "krEntryPoints.h"
+
 #include <QLibrary>
 #include <QString>
 
@@ -29,10 +31,7 @@ public:
     tsCustomView* create(guBase* classInfo, tessoraWindow* window, tsToolBasedEditor* editor) const;
 
 private:
-    using LoaderCall = int (*)();
-    using Factory = tsCustomView* (*)(guBase*, tessoraWindow*, tsToolBasedEditor*);
-
     QLibrary library;
-    LoaderCall shutdown = nullptr;
-    Factory factory = nullptr;
+    krEntryPoints::LoaderCall shutdown = nullptr;
+    krEntryPoints::CreateView factory = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "tsClassInfo.h"
 #include "tsCustomView.h"
+#include "tsLog.h"
 #include "tsNumberText.h"
 #include "tsObject.h"
 #include "tsProperty.h"
@@ -74,6 +75,16 @@ void tsCustomWidget::update(tsCustomView* v, tsProperty*)
     found.call = apiCall.c_pstr();
     found.arg = apiArg.c_pstr();
     found.hasCall = o->getClassInfo()->findCall(apiCall) != nullptr;
+    if (!propVal && tsLog().isInfoEnabled()) {
+        QByteArray tag(apiCall.c_pstr());
+        if (!apiArg.isNull())
+            tag += QByteArray(" ") + apiArg.c_pstr();
+        if (!key.isNull())
+            tag += QByteArray(" for ") + key.c_pstr();
+        const char* missing = !found.hasCall ? "no call" : entry ? "no value" : "no entry";
+        qCInfo(tsLog).nospace().noquote() << "binding refused: " << widget->objectName() << " shows nothing, "
+                                          << o->getName() << " has " << missing << ' ' << tag;
+    }
 }
 
 bool tsCustomWidget::setApiProperties(const char* cls, const char* call, const char* arg, const char* k)

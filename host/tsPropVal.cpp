@@ -1,8 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "tsPropVal.h"
 
+#include "tsLog.h"
+#include "tsObject.h"
 #include "tsPropValSchema.h"
 #include "tsProperty.h"
+
+namespace {
+
+// "Score setOrigin x": which value a message is about.
+QByteArray describe(const tsPropVal& value)
+{
+    QByteArray text;
+    if (const tsProperty* property = value.getProperty()) {
+        if (property->getObject())
+            text = QByteArray(property->getObject()->getName()) + ' ';
+        text += property->getCall().name;
+    }
+    if (value.getSchema()->getArgName())
+        text += ' ' + QByteArray(value.getSchema()->getArgName());
+    return text;
+}
+
+} // namespace
 
 tsPropVal::tsPropVal(const tsPropValSchema* schema, tsProperty* property)
     : schema(schema), property(property), variant(schema->initialValue())
@@ -27,8 +47,11 @@ int tsPropVal::setValue(const char* text)
 {
     if (!text)
         return 0;
-    if (!schema->parse(QByteArray(text), &variant))
+    if (!schema->parse(QByteArray(text), &variant)) {
+        qCInfo(tsLog).nospace().noquote() << "value refused: " << describe(*this) << ": \"" << text
+                                          << "\" does not parse as " << tsPropValSchema::valueTypeName(schema->getValueType());
         return 0;
+    }
     // Marking the property set tells its object of the change.
     if (property)
         property->markSet();

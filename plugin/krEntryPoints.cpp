@@ -3,6 +3,13 @@
 
 #include "krCustomViewFactory.h"
 
+#include <type_traits>
+
+// The types a host calls the entry points through are theirs.
+static_assert(std::is_same_v<decltype(&initialize_tsCustomViewLoader_kroverlay), krEntryPoints::LoaderCall>);
+static_assert(std::is_same_v<decltype(&shutdown_tsCustomViewLoader_kroverlay), krEntryPoints::LoaderCall>);
+static_assert(std::is_same_v<decltype(&create_tsCustomView_kroverlay), krEntryPoints::CreateView>);
+
 #ifdef _WIN32
 #include <windows.h>
 

@@ -4,7 +4,8 @@
 # Debian's hardening flags, checks them with lintian, desktop-file-validate
 # and appstreamcli (any error or warning fails), checks their file lists and
 # dependencies, unpacks them into a scratch root, runs the unpacked
-# overlay-editor on the unpacked demo scene. Unpacking (dpkg -x)
+# overlay-editor on the unpacked demo scene, and builds a host against the
+# unpacked libtshost-dev that loads the unpacked module. Unpacking (dpkg -x)
 # rather than installing leaves the machine as it was for whatever runs next.
 # Prints the packages' paths.
 set -euo pipefail
@@ -46,7 +47,8 @@ expect() {
     done
 }
 expect libtshost0 "$libdir/libtshost.so.0"
-expect libtshost-dev "$libdir/libtshost.so" usr/include/tshost/tsCustomView.h "$libdir/cmake/tshost/tshostConfig.cmake"
+expect libtshost-dev "$libdir/libtshost.so" usr/include/tshost/tsCustomView.h usr/include/tshost/krEntryPoints.h \
+       "$libdir/cmake/tshost/tshostConfig.cmake" "$libdir/pkgconfig/tshost.pc"
 expect kroverlay "$libdir/tshost/views/libkroverlay.so"
 app_id=example.kroverlay.overlay_editor
 expect overlay-editor usr/bin/overlay-editor usr/share/kroverlay/examples/demo.scene.json usr/share/man/man1/overlay-editor.1.gz \
@@ -99,5 +101,11 @@ grep -qx 'application/x-kroverlay-scene+json:\*\.scene\.json' <(cut -d: -f2- "$r
 
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/overlay-editor" --screenshot "$root/screenshots" "$root/usr/share/kroverlay/examples/demo.scene.json" >/dev/null
 test -s "$root/screenshots/Distance.png"
+
+# A host built against the unpacked development package alone finds the
+# unpacked module through the package's views folder and opens its panels.
+cmake -S tests/consumer -B "$root/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$root/usr" >/dev/null
+cmake --build "$root/consumer" >/dev/null
+QT_QPA_PLATFORM=offscreen "$root/consumer/consumer" "$root/usr/share/kroverlay/examples/demo.scene.json"
 
 printf '%s\n' "${debs[@]}"

@@ -12,7 +12,7 @@ packages=(
     fonts-liberation2 qt6-translations-l10n
     # the light and dark styles the panels are tested under besides Fusion
     adwaita-qt6
-    dpkg-dev
+    dpkg-dev pkgconf
     # the editor's window icon is an SVG
     libqt6svg6
 )

@@ -58,3 +58,44 @@ foreach(run installed alone)
         message(FATAL_ERROR "the installed editor with the ${run} module wrote no panel: ${shots}")
     endif()
 endforeach()
+
+# A host of its own against the installed host alone, once through the CMake
+# package and its views folder, once through pkg-config's tshost.pc: each
+# loads the installed module through the installed entry points' header and
+# opens the panels of the installed demo scene.
+set(consumer_flags)
+if(SANITIZE)
+    # The installed libraries need the sanitizers' runtime loaded first.
+    set(consumer_flags -fsanitize=address,undefined)
+endif()
+set(consumer_build ${WORK_DIR}/consumer)
+list(JOIN consumer_flags " " consumer_cxx_flags)
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${consumer_build} -G ${GENERATOR}
+        -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DQt6_DIR=${QT6_DIR}
+        -DCMAKE_CXX_FLAGS=${consumer_cxx_flags} -DCMAKE_PREFIX_PATH=${prefix}
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${consumer_build} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
+foreach(query cflags libs viewsdir)
+    set(option --${query})
+    if(query STREQUAL viewsdir)
+        set(option --variable=viewsdir)
+    endif()
+    execute_process(COMMAND pkg-config ${option} tshost
+        OUTPUT_VARIABLE pc_${query} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+separate_arguments(pc_cflags UNIX_COMMAND "${pc_cflags}")
+separate_arguments(pc_libs UNIX_COMMAND "${pc_libs}")
+execute_process(COMMAND ${CXX_COMPILER} -std=c++17 -fPIC ${consumer_flags} "-DTSHOST_VIEWS_DIR=\"${pc_viewsdir}\""
+        ${pc_cflags} ${SOURCE_DIR}/tests/consumer/main.cpp -o ${WORK_DIR}/consumer-pc ${pc_libs}
+        -Wl,-rpath,${prefix}/${LIBDIR}
+    COMMAND_ERROR_IS_FATAL ANY)
+
+foreach(consumer ${consumer_build}/consumer ${WORK_DIR}/consumer-pc)
+    execute_process(COMMAND ${consumer} ${scene}
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0 OR NOT out MATCHES "^[1-9][0-9]* panels")
+        message(FATAL_ERROR "${consumer}, built against the installed host, failed (${status}): ${out}${errors}")
+    endif()
+endforeach()
