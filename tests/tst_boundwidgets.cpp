@@ -72,6 +72,7 @@ private slots:
     void hiddenStaysHiddenAndUnbound();
     void disabledOrReadOnlyShowsButTakesNoEdit();
     void keyPicksOneOfSeveralProperties();
+    void keyFollowsItsFirstEntry();
     void notifyRefreshesOthersNotTheWriter();
     void placeholderIsReplaced();
     void wheelNeedsFocus();
@@ -338,6 +339,26 @@ void tst_boundwidgets::keyPicksOneOfSeveralProperties()
     QVERIFY(second->getPropVal() != f.value("addChannel"));
     QVERIFY(!none->getPropVal());
     QVERIFY(!none->isEnabled());
+}
+
+// Of two entries with one key, the first is the widget's; edited in place, a
+// key moves to another entry and the widget goes with it at the next refresh.
+void tst_boundwidgets::keyFollowsItsFirstEntry()
+{
+    tstSceneFixture f("Overlay2DLineStrip", R"(["addVertex", "0.1", "0"], ["addVertex", "0.2", "1"], ["addVertex", "0.2", "2"])");
+    QVERIFY(f.loaded);
+    QCOMPARE(f.object->findEntry("addVertex", "0.2"), f.object->getEntry("addVertex", 1));
+    tstView view(f);
+    auto* y = view.bind(new tsEditBox(new QLineEdit(view.form), "krOverlay2DLineStrip", "addVertex", "y", "0.2"));
+    view.update(f.object, nullptr);
+    QCOMPARE(y->text(), QStringLiteral("1"));
+    QVERIFY(f.object->getEntry("addVertex", 1)->getPropVal(0)->setValue("0.3"));
+    view.update(nullptr, nullptr);
+    QCOMPARE(y->text(), QStringLiteral("2"));
+    QVERIFY(f.object->getEntry("addVertex", 0)->getPropVal(0)->setValue("0.2"));
+    view.update(nullptr, nullptr);
+    QCOMPARE(y->text(), QStringLiteral("0"));
+    QCOMPARE(y->getPropVal(), f.object->getEntry("addVertex", 0)->getPropVal(1));
 }
 
 void tst_boundwidgets::notifyRefreshesOthersNotTheWriter()
