@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -35,6 +36,7 @@ class tst_array : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void arrayEditsRows();
     void arrayInsertsAfterSelectionAndKeepsIt();
     void arrayCellsCheckRange();
@@ -43,6 +45,13 @@ private slots:
     void fileCellShowsNameAndStoresRelative();
     void fileDialogStartsAtCurrentFileAndOffersImages();
 };
+
+void tst_array::initTestCase()
+{
+    // The file dialog keeps its last folder and history in settings: the
+    // tests', never the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void tst_array::arrayEditsRows()
 {

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QToolButton>
 
 namespace {
@@ -68,6 +69,7 @@ class tst_genericview : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void eachTypeGetsItsEditor_data();
     void eachTypeGetsItsEditor();
     void rowsAreCaptionedAndTabbed();
@@ -76,6 +78,13 @@ private slots:
     void transformAndChannelAreEditable_data();
     void transformAndChannelAreEditable();
 };
+
+void tst_genericview::initTestCase()
+{
+    // The file dialog keeps its last folder and history in settings: the
+    // tests', never the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void tst_genericview::eachTypeGetsItsEditor_data()
 {
