@@ -10,6 +10,7 @@
 #include "tsValueRange.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QAction>
 #include <QColor>
 #include <QFileInfo>
@@ -117,6 +118,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // A reader in the cell hears what its column holds.
+        editor->setAccessibleName(array->columnTitle(index.column()));
         auto* line = qobject_cast<QLineEdit*>(editor);
         const tsPropVal* value = array->cellValue(index.row(), index.column());
         if (!line || !value)
@@ -232,8 +235,23 @@ void tsArray::retranslate()
 void tsArray::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        // Once the form around has set its names again.
+        QMetaObject::invokeMethod(this, &tsArray::nameTable, Qt::QueuedConnection);
+    }
+}
+
+void tsArray::nameTable()
+{
+    QString name = accessibleName();
+    if (name.isEmpty()) {
+        const auto labels = QAccessible::queryAccessibleInterface(this)->relations(QAccessible::Label);
+        if (!labels.isEmpty())
+            name = labels.first().first->text(QAccessible::Name);
+    }
+    if (table->accessibleName() != name)
+        table->setAccessibleName(name);
 }
 
 QString tsArray::columnTitle(int column) const
@@ -253,6 +271,7 @@ float tsArray::columnWidth(int column) const
 
 void tsArray::update(tsCustomView* v, tsProperty* property)
 {
+    nameTable();
     if (!applyHidden() || sameAsLastUpdate(v))
         return;
     tsCustomWidget::update(v, property);

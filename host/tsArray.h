@@ -69,6 +69,9 @@ private:
     friend class tsArrayModel;
     // The buttons' tooltips in the current language.
     void retranslate();
+    // The table takes the focus for the array, so a screen reader meets it
+    // and not the array: it carries the array's name, else its caption's.
+    void nameTable();
     struct Column
     {
         QString title;

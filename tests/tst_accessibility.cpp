@@ -7,6 +7,7 @@
 #include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
 #include "tsGenericView.h"
+#include "tsArray.h"
 #include "tsColorSelect.h"
 #include "tsLabel.h"
 #include "tsPropVal.h"
@@ -71,6 +72,8 @@ private slots:
     void slidersReadTheValue_data();
     void slidersReadTheValue();
     void colorButtonsSayTheirColor();
+    void tablesAreNamedAfterTheirCaption_data();
+    void tablesAreNamedAfterTheirCaption();
     void originDescriptionFollowsTheTrackedObject_data();
     void originDescriptionFollowsTheTrackedObject();
     void descriptionOfAnErrorTip();
@@ -268,6 +271,53 @@ void tst_accessibility::colorButtonsSayTheirColor()
     tstPanelFixture none("Overlay2DText", QByteArray(), R"({ "name": "Overlay2DText", "calls": [] })");
     none.refresh();
     QCOMPARE(accessible(none.widget("ColorSelect"), QAccessible::Name), QStringLiteral("Color"));
+}
+
+void tst_accessibility::tablesAreNamedAfterTheirCaption_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("calls");
+    QTest::addColumn<QByteArray>("array");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("germanName");
+    QTest::newRow("images") << QByteArray("Overlay2DImage") << QByteArray(R"(["addImageFile", "a.png"])")
+                            << QByteArray("ImagesArray") << QStringLiteral("Images") << QStringLiteral("Image Files")
+                            << QStringLiteral("Bilder");
+    QTest::newRow("points") << QByteArray("Overlay2DLineStrip") << QByteArray(R"(["addVertex", "0.1", "0.2"])")
+                            << QByteArray("PointsArray") << QStringLiteral("Points") << QStringLiteral("X")
+                            << QStringLiteral("Punkte");
+}
+
+// The table that takes the focus carries the array's name, also after a
+// change of language; a cell's editor says its column.
+void tst_accessibility::tablesAreNamedAfterTheirCaption()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(QByteArray, calls);
+    QFETCH(QByteArray, array);
+    QFETCH(QString, name);
+    QFETCH(QString, column);
+    QFETCH(QString, germanName);
+    Panel p(className.constData(), calls);
+    QTableView* table = p.widget<tsArray>(array.constData())->tableView();
+    QCOMPARE(accessible(table, QAccessible::Name), name);
+
+    p.view->show();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    table->edit(table->currentIndex());
+    auto* editor = table->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(accessible(editor, QAccessible::Name), column);
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    QLibrary module(QStringLiteral(KROVERLAY_MODULE_PATH));
+    QVERIFY2(module.load(), qPrintable(module.errorString()));
+    QVERIFY(german.load(QStringLiteral(":/kroverlay/i18n/kroverlay_de.qm")));
+    QApplication::installTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QTRY_COMPARE(accessible(table, QAccessible::Name), germanName);
 }
 
 void tst_accessibility::originDescriptionFollowsTheTrackedObject_data()
