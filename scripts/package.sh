@@ -88,7 +88,9 @@ for deb in "${debs[@]}"; do dpkg -x "$deb" "$root"; done
 
 # The desktop entry and the AppStream metadata as installed. appstreamcli
 # reports infos and pedantic notes as well; its errors and warnings fail.
-desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
+# desktop-file-validate fails on errors only; anything it says fails here.
+desktop=$(desktop-file-validate "$root/usr/share/applications/$app_id.desktop" 2>&1) && [ -z "$desktop" ] ||
+    { echo "package.sh: desktop-file-validate: $desktop" >&2; exit 1; }
 appstream=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml") || { echo "$appstream" >&2; exit 1; }
 echo "$appstream"
 if grep -q '^[EW]:' <<<"$appstream"; then echo "package.sh: appstreamcli warns about the metadata" >&2; exit 1; fi
