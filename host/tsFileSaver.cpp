@@ -142,20 +142,18 @@ bool replace(const QString& path, const QByteArray& content, QString* error)
 bool tsFileSaver::save(const QString& path, const QByteArray& content, QString* error)
 {
     QString why;
-    bool saved = false;
-    if (folderRefusesNewFiles(path)) {
+#ifdef Q_OS_UNIX
+    struct stat old;
+    const bool linked = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode) && old.st_nlink > 1;
+    const bool saved = linked ? saveInPlace(path, content, &why) : replace(path, content, &why);
+#else
+    const bool saved = replace(path, content, &why);
+#endif
+    // "Permission denied" would blame the file, which may well be writable:
+    // what refused is the folder, where the new file (or the backup) goes.
+    if (!saved && folderRefusesNewFiles(path))
         why = failure(path, tr("the folder %1 is not writable, so the file cannot be saved there")
                                 .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
-    } else {
-#ifdef Q_OS_UNIX
-        struct stat old;
-        const bool linked = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode)
-            && old.st_nlink > 1;
-        saved = linked ? saveInPlace(path, content, &why) : replace(path, content, &why);
-#else
-        saved = replace(path, content, &why);
-#endif
-    }
     if (!saved && error)
         *error = why;
     return saved;

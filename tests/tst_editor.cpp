@@ -44,6 +44,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
 
@@ -583,20 +584,15 @@ void tst_editor::failedSaveSaysWhy()
 // folder permissions, so as root the save runs as an unprivileged user.
 void tst_editor::readOnlyFolderOffersSaveAs()
 {
+    // Modes for every class of user: the unprivileged user keeps root's groups.
     QTemporaryDir dir;
-    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-        | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    QVERIFY(QFile::setPermissions(dir.path(), all));
     const QString readOnly = dir.filePath(QStringLiteral("ro"));
     const QString writable = dir.filePath(QStringLiteral("rw"));
     QVERIFY(QDir().mkdir(readOnly) && QDir().mkdir(writable));
-    QVERIFY(QFile::setPermissions(writable, all));
     const QString path = readOnly + QStringLiteral("/scene.json");
     QVERIFY(QFile::copy(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), path));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
-                                            | QFileDevice::WriteOther));
-    QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                | QFileDevice::ExeOther));
+    for (const auto& [name, mode] : { std::pair{ dir.path(), 0755 }, { writable, 0777 }, { path, 0666 }, { readOnly, 0555 } })
+        QCOMPARE(::chmod(QFile::encodeName(name).constData(), mode_t(mode)), 0);
     const QByteArray before = [&path] {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -639,7 +635,7 @@ void tst_editor::readOnlyFolderOffersSaveAs()
     });
     action(window, "actionSave")->trigger();
     QCOMPARE(::geteuid(), ::getuid());
-    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(::chmod(QFile::encodeName(readOnly).constData(), 0755), 0);
 
     QCOMPARE(said, QStringLiteral("%1: the folder %2 is not writable, so the file cannot be saved there").arg(path, readOnly));
     QVERIFY(!window.isWindowModified());

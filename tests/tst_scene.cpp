@@ -33,7 +33,7 @@ private slots:
     void badFilesAreRefusedWhole();
     void sceneClassesReplaceBuiltInOnes();
     void saveThenLoadGivesTheSameScene();
-    void failedSaveKeepsTheOldFile();
+    void failedSaveNamesTheFile();
     void demoSceneLoads();
     void entriesStayInCallOrder();
     void objectsOfClassFollowTheScene();
@@ -271,22 +271,15 @@ void tst_scene::saveThenLoadGivesTheSameScene()
     QVERIFY(!again.findObject("P")->findProperty("setPos")->getPropVal(0)->getVariant().getVec3d());
 }
 
-void tst_scene::failedSaveKeepsTheOldFile()
+void tst_scene::failedSaveNamesTheFile()
 {
     QTemporaryDir dir;
     tsScene scene;
     QString error;
     QVERIFY(scene.loadJson(good, &error));
-    const QString path = dir.filePath(QStringLiteral("scene.json"));
-    QVERIFY(scene.saveFile(path, &error));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
-    file.close();
-
     QVERIFY(!scene.saveFile(dir.filePath(QStringLiteral("missing/folder/scene.json")), &error));
     QVERIFY(error.contains(QLatin1String("missing/folder/scene.json")));
-
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 void tst_scene::demoSceneLoads()
@@ -481,17 +474,15 @@ void tst_scene::saveKeepsHardLinks()
 // as root the save runs as an unprivileged user.
 void tst_scene::saveIntoAReadOnlyFolderFails()
 {
+    // Modes for every class of user: the unprivileged user keeps root's groups.
     QTemporaryDir dir;
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                  | QFileDevice::ExeOther | QFileDevice::ExeGroup));
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     const QString folder = dir.filePath(QStringLiteral("ro"));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/scene.json");
     writeFile(path, good);
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
-                                            | QFileDevice::WriteOther));
-    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                              | QFileDevice::ExeOther));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     tsScene scene;
     QString error;
     QVERIFY(scene.loadJson(editedScene(), &error));
@@ -503,7 +494,7 @@ void tst_scene::saveIntoAReadOnlyFolderFails()
     const bool saved = scene.saveFile(path, &error);
     if (wasUser == 0)
         QCOMPARE(::seteuid(0), 0);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
 
     QVERIFY(!saved);
     QCOMPARE(error, QStringLiteral("%1: the folder %2 is not writable, so the file cannot be saved there").arg(path, folder));
