@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The accessible interfaces of the host's widgets whose Qt base class's
-// interface would read them wrongly to a screen reader. Qt asks the
-// factories for each class of a widget from its own upward, so these are
-// found before the interfaces of QComboBox, QSlider and QPushButton.
+// Qt asks the factories for each class of a widget from its own upward, so
+// these are found before the interfaces of QComboBox, QSlider and
+// QPushButton.
+#include "tsAccessibleFactory.h"
+
 #include "tsAccessibleColorSelect.h"
 #include "tsAccessibleDropList.h"
 #include "tsAccessibleSlider.h"
@@ -26,11 +27,10 @@ QAccessibleInterface* hostWidgetInterface(const QString& className, QObject* obj
     return nullptr;
 }
 
-void installHostWidgetInterfaces()
-{
-    QAccessible::installFactory(&hostWidgetInterface);
-}
-
 } // namespace
 
-Q_CONSTRUCTOR_FUNCTION(installHostWidgetInterfaces)
+void tsAccessibleFactory::install()
+{
+    // Installed once; Qt keeps a factory only once.
+    QAccessible::installFactory(&hostWidgetInterface);
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tsAccessibleSlider.h"
 
+#include "guString.h"
 #include "tsNumberText.h"
 #include "tsPropVal.h"
 #include "tsSlider.h"
@@ -32,9 +33,14 @@ QVariant tsAccessibleSlider::currentValue() const
 {
     // The value itself where there is one: the slider's position rounds it
     // to its steps (0.125 sits at 13 of 100).
-    const tsPropVal* value = slider()->getPropVal();
-    if (value)
-        return value->getVariant().getDouble();
+    // Read from the value's text: a float value widened to double would read
+    // 0.05000000074505806.
+    if (const tsPropVal* value = slider()->getPropVal()) {
+        guString text;
+        double number = 0;
+        if (tsNumberText::parseDouble(QByteArray(value->getValue(text)), &number))
+            return number;
+    }
     return double(slider()->value()) / slider()->getScale();
 }
 

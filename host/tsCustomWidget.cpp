@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tsCustomWidget.h"
 
+#include "tsAccessibleFactory.h"
 #include "tsClassInfo.h"
 #include "tsCustomView.h"
+#include "tsDescriptionEvents.h"
 #include "tsLog.h"
 #include "tsNumberText.h"
 #include "tsObject.h"
@@ -45,7 +47,9 @@ bool sameBits(const gcVariant& a, const gcVariant& b)
 tsCustomWidget::tsCustomWidget(QWidget* self)
     : widget(self)
 {
+    tsAccessibleFactory::install();
     self->installEventFilter(tsResetMenu::instance());
+    self->installEventFilter(tsDescriptionEvents::instance());
 }
 
 tsCustomWidget::~tsCustomWidget() = default;
@@ -256,6 +260,10 @@ void tsCustomWidget::showFit(const tsValueRange& range, tsValueRange::Fit fit)
     // are rebuilt only when the range or the verdict changed.
     if (range.getSchema() == fitSchema && fit == fitShown)
         return;
+    // What the user types is refused in the widget with the focus; the same
+    // verdict in another language or range is no new refusal.
+    if (fit != tsValueRange::Fits && fit != fitShown && widget->hasFocus())
+        tsDescriptionEvents::alertRefused(widget);
     fitSchema = range.getSchema();
     fitShown = fit;
     showFitColor(widget, fit == tsValueRange::Fits);

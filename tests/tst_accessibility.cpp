@@ -72,6 +72,8 @@ private slots:
     void slidersReadTheValue_data();
     void slidersReadTheValue();
     void colorButtonsSayTheirColor();
+    void groupsAreNamedByTheirTitle_data();
+    void groupsAreNamedByTheirTitle();
     void tablesAreNamedAfterTheirCaption_data();
     void tablesAreNamedAfterTheirCaption();
     void originDescriptionFollowsTheTrackedObject_data();
@@ -211,9 +213,13 @@ void tst_accessibility::slidersReadTheValue_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("minimum");
     QTest::addColumn<QString>("text");
-    QTest::newRow("origin x") << QByteArray("Overlay2DText") << QByteArray(R"(["setOrigin", "0.5", "0"])")
+    QTest::newRow("origin x") << QByteArray("Overlay2DText") << QByteArray(R"(["setOrigin", "0.5", "0.05"])")
                               << QByteArray("XOffsetSlider") << QStringLiteral("Origin X") << 0.5 << 0.0
                               << QStringLiteral("0.5");
+    // A float value reads as written, not widened to a double.
+    QTest::newRow("origin y") << QByteArray("Overlay2DText") << QByteArray(R"(["setOrigin", "0.5", "0.05"])")
+                              << QByteArray("YOffsetSlider") << QStringLiteral("Origin Y") << 0.05 << 0.0
+                              << QStringLiteral("0.05");
     QTest::newRow("origin y, tracking") << QByteArray("Overlay2DImage")
                                         << QByteArray(R"(["setOrigin", "0", "-0.5"], ["setTrackingTarget", "Transform::Ball"])")
                                         << QByteArray("YOffsetSlider") << QStringLiteral("Origin Y") << -0.5 << -1.0
@@ -271,6 +277,49 @@ void tst_accessibility::colorButtonsSayTheirColor()
     tstPanelFixture none("Overlay2DText", QByteArray(), R"({ "name": "Overlay2DText", "calls": [] })");
     none.refresh();
     QCOMPARE(accessible(none.widget("ColorSelect"), QAccessible::Name), QStringLiteral("Color"));
+}
+
+void tst_accessibility::groupsAreNamedByTheirTitle_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("germanName");
+    // The origin's title is a bound caption that replaced the form's label.
+    QTest::newRow("text, origin") << QByteArray("Overlay2DText") << QByteArray("OffsetsFrame")
+                                  << QByteArray("XOffsetEdit") << QStringLiteral("Origin") << QStringLiteral("Ursprung");
+    QTest::newRow("text, text") << QByteArray("Overlay2DText") << QByteArray("TextFrame")
+                                << QByteArray("FontComboBox") << QStringLiteral("Text") << QStringLiteral("Text");
+    QTest::newRow("image, origin") << QByteArray("Overlay2DImage") << QByteArray("OffsetsFrame")
+                                   << QByteArray("YOffsetSlider") << QStringLiteral("Origin")
+                                   << QStringLiteral("Ursprung");
+}
+
+// A titled frame reads as a group named by its title, in the language on
+// show, and holds the widgets inside it.
+void tst_accessibility::groupsAreNamedByTheirTitle()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(QByteArray, frame);
+    QFETCH(QByteArray, member);
+    QFETCH(QString, name);
+    QFETCH(QString, germanName);
+    Panel p(className.constData());
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(p.widget(frame.constData()));
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), name);
+    QCOMPARE(announcedCaption(p.widget(frame.constData())), name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(p.widget(member.constData()))->parent(), group);
+    // A frame without a title stays a plain frame.
+    QCOMPARE_NE(QAccessible::queryAccessibleInterface(p.widget("MainFrame"))->role(), QAccessible::Grouping);
+
+    QLibrary module(QStringLiteral(KROVERLAY_MODULE_PATH));
+    QVERIFY2(module.load(), qPrintable(module.errorString()));
+    QVERIFY(german.load(QStringLiteral(":/kroverlay/i18n/kroverlay_de.qm")));
+    QApplication::installTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(group->text(QAccessible::Name), germanName);
 }
 
 void tst_accessibility::tablesAreNamedAfterTheirCaption_data()

@@ -7,6 +7,7 @@
 #include "tsProperty.h"
 #include "tsPropValSchema.h"
 
+#include <QAccessible>
 #include <QDoubleValidator>
 #include <QFocusEvent>
 #include <QIntValidator>
@@ -353,6 +354,12 @@ void tsRangableEditBox::showRefused(bool value)
     if (refused != value) {
         refused = value;
         QLineEdit::update(); // the frame
+        // A reader hears that the typed text was refused; the description,
+        // the tooltip, says why.
+        if (refused && hasFocus()) {
+            QAccessibleEvent alert(this, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
     }
     // Accepted text takes the colours the box inherits, which a change of
     // style or theme replaces; only refused text is pinned.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "krForm.h"
 
+#include "krAccessibleGroup.h"
 #include "krFormStyle.h"
 
 #include <QEvent>
@@ -39,17 +40,15 @@ bool straddlesTopEdge(const QLabel* label, const QFrame* frame)
 
 // Section titles: an opaque background over the frame's line, and above the
 // frame in the stacking order (a title created before its frame would
-// otherwise lie half under it).
+// otherwise lie half under it). A titled frame reads as a group of that
+// name to a screen reader.
 void coverFrameEdges(QWidget* form)
 {
     for (QFrame* frame : form->findChildren<QFrame*>()) {
-        if (frame->frameShape() != QFrame::Box || !frame->parentWidget())
-            continue;
-        for (QLabel* label : frame->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (straddlesTopEdge(label, frame)) {
-                label->setAutoFillBackground(true);
-                label->raise();
-            }
+        if (QLabel* label = krForm::sectionTitle(frame)) {
+            label->setAutoFillBackground(true);
+            label->raise();
+            krAccessibleGroup::markTitled(frame);
         }
     }
 }
@@ -57,6 +56,17 @@ void coverFrameEdges(QWidget* form)
 } // namespace
 
 namespace krForm {
+
+QLabel* sectionTitle(const QFrame* frame)
+{
+    if (frame->frameShape() != QFrame::Box || !frame->parentWidget())
+        return nullptr;
+    for (QLabel* label : frame->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (straddlesTopEdge(label, frame))
+            return label;
+    }
+    return nullptr;
+}
 
 void start(QWidget* form, const char* name, const char* className)
 {
@@ -69,6 +79,7 @@ void start(QWidget* form, const char* name, const char* className)
 void finish(QWidget* form, const QSize& initialSize)
 {
     coverFrameEdges(form);
+    krAccessibleGroup::install();
     krFormStyle::keep(form);
     form->installEventFilter(new krLanguageChangeFilter(form));
     form->resize(initialSize.expandedTo(form->minimumSizeHint()));

@@ -3,6 +3,8 @@
 
 #include <QSize>
 
+class QFrame;
+class QLabel;
 class QWidget;
 
 // The construction steps that every overlay form takes around the widgets
@@ -28,5 +30,9 @@ void start(QWidget* form, const char* name, const char* className);
 // initial size, widened to the minimum size hint; then the polished state
 // cleared, so that the form is polished again when first shown.
 void finish(QWidget* form, const QSize& initialSize);
+
+// The section title over a frame's top edge, as a group box's title (null
+// for a frame without one).
+QLabel* sectionTitle(const QFrame* frame);
 
 } // namespace krForm
