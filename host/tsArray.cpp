@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -138,7 +139,37 @@ public:
         return editor;
     }
 
+protected:
+    // Tab and Shift+Tab in a cell editor go from cell to cell; past the last
+    // cell, or before the first, the focus leaves the table as it does when
+    // no cell is edited, instead of going round the cells again.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool backward = key->key() == Qt::Key_Backtab
+                || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+            if ((key->key() == Qt::Key_Tab || backward) && atEnd(!backward)) {
+                emit commitData(editor);
+                emit closeEditor(editor, NoHint);
+                QKeyEvent leave(QEvent::KeyPress, key->key(), key->modifiers());
+                QCoreApplication::sendEvent(array->table, &leave);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
 private:
+    // Whether the cell being edited is the table's last (forward) or first.
+    bool atEnd(bool forward) const
+    {
+        const QModelIndex current = array->table->currentIndex();
+        return forward ? current.row() == array->rowCount() - 1 && current.column() == array->columnCount() - 1
+                       : current.row() == 0 && current.column() == 0;
+    }
+
     // Text the cell would refuse turns red as it is typed, with the reason
     // and the range as its tooltip, as in the host's edit boxes; leaving the
     // cell on it keeps the stored value.
@@ -393,6 +424,13 @@ bool tsArray::eventFilter(QObject* watched, QEvent* event)
             return addRow();
         if (key == Qt::Key_Delete)
             return removeRow(table->currentIndex().row());
+        // A selected file cell opens its dialog as its editor's browse action does.
+        const QModelIndex current = table->currentIndex();
+        if (key == Qt::Key_F4 && current.isValid() && columnWidgetType(current.column()) == FileCell
+            && (model->flags(current) & Qt::ItemIsEditable) && isEnabled()) {
+            chooseFile(current.row(), current.column());
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -44,6 +44,8 @@ private slots:
     void fileNamesRelativeToTheScene();
     void fileCellShowsNameAndStoresRelative();
     void fileDialogStartsAtCurrentFileAndOffersImages();
+    void f4OnASelectedFileCellOpensTheDialog();
+    void tabLeavesTheTableAtItsEnds();
 };
 
 void tst_array::initTestCase()
@@ -261,6 +263,80 @@ void tst_array::fileDialogStartsAtCurrentFileAndOffersImages()
     QVERIFY(tsFileChooser::choose(nullptr, "images/a.png", scene).isNull()); // cancelled: nothing to store
     QCOMPARE(shownFolder, images);
     QVERIFY(filters.value(0).startsWith(QLatin1String("Image files")));
+}
+
+// F4 needs no F2 first: on a selected file cell it opens the dialog too.
+void tst_array::f4OnASelectedFileCellOpensTheDialog()
+{
+    tstSceneFixture f("Overlay2DImage", R"(["addImageFile", "a.png"], ["addImageFile", "b.png"])");
+    QTemporaryDir dir;
+    f.scene.setFilePath(dir.filePath(QStringLiteral("demo.json")));
+    const QString picked = dir.filePath(QStringLiteral("c.png"));
+    QFile file(picked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    tstView view(f);
+    auto* array = view.bind(new tsArray(view.form, "Images"));
+    array->setApiProperties("krOverlay2DImage", "addImageFile", nullptr, nullptr);
+    array->addColumn("File", tsArray::FileCell, -1.0f);
+    view.update(f.object, nullptr);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTableView* table = array->tableView();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, 0));
+    bool shown = false;
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        shown = true;
+        dialog->selectFile(picked);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTest::keyClick(table, Qt::Key_F4);
+    QVERIFY(shown);
+    guString text;
+    QCOMPARE(QByteArray(f.object->getEntry("addImageFile", 1)->getPropVal(0)->getValue(text)), QByteArray("c.png"));
+    QCOMPARE(f.text("addImageFile"), QByteArray("a.png"));
+}
+
+// Tab in an edited cell goes on to the next cell, and past the last one out
+// of the table; Shift+Tab before the first goes out the other way.
+void tst_array::tabLeavesTheTableAtItsEnds()
+{
+    tstSceneFixture f("Overlay2DLineStrip", R"(["addVertex", "0.1", "0.2"], ["addVertex", "0.3", "0.4"])");
+    tstView view(f);
+    auto* before = new QLineEdit(view.form);
+    auto* array = bindPoints(view);
+    auto* after = new QLineEdit(view.form);
+    after->move(0, 300);
+    view.update(f.object, nullptr);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QTableView* table = array->tableView();
+    QAbstractItemModel* model = table->model();
+    const auto editing = [table] { return table->viewport()->findChild<QLineEdit*>(); };
+    const auto editAt = [&](int row, int column) {
+        table->setFocus();
+        table->setCurrentIndex(model->index(row, column));
+        table->edit(table->currentIndex());
+        QTRY_VERIFY(editing() && editing()->hasFocus());
+    };
+
+    editAt(1, 0);
+    QTest::keyClick(editing(), Qt::Key_Tab);
+    QTRY_COMPARE(table->currentIndex(), model->index(1, 1));
+    QTRY_VERIFY(editing() && editing()->hasFocus());
+    editing()->selectAll();
+    QTest::keyClicks(editing(), QStringLiteral("0.9"));
+    QTest::keyClick(editing(), Qt::Key_Tab);
+    QTRY_VERIFY(after->hasFocus());
+    QCOMPARE(f.object->getEntry("addVertex", 1)->getPropVal(1)->getVariant().getFloat(), 0.9f); // committed on the way
+    QTRY_VERIFY(!editing());
+
+    editAt(0, 0);
+    QTest::keyClick(editing(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(before->hasFocus());
+    QTRY_VERIFY(!editing());
 }
 
 QTEST_MAIN(tst_array)
