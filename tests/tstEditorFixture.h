@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "EditorWindow.h"
 #include "ModuleLoader.h"
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsScene.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 
 // The built module for the editor windows of a test. Kept loaded to the end
 // of the process, so that leak reports can name the module's frames.
@@ -28,3 +32,23 @@ inline QByteArray valueText(const tsScene& scene, const char* object, const char
     guString text;
     return QByteArray(scene.findObject(object)->findProperty(call)->getPropVal(index)->getValue(text));
 }
+
+// The editor on a copy of the demo scene, shown and active.
+struct tstDemoSession
+{
+    tstDemoSession()
+    {
+        path = dir.filePath(QStringLiteral("demo.scene.json"));
+        QFile::copy(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), path);
+        QString error;
+        if (!window.openScene(path, &error))
+            qWarning("%s", qPrintable(error));
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    int row(const char* name) const { return window.scene()->indexOfObject(window.scene()->findObject(name)); }
+
+    QTemporaryDir dir;
+    QString path;
+    EditorWindow window{ module() };
+};

@@ -70,20 +70,8 @@ QAction* action(const QWidget& window, const char* name)
     return a;
 }
 
-// The editor on a copy of the demo scene, shown and active.
-struct Session
+struct Session : tstDemoSession
 {
-    Session()
-    {
-        path = dir.filePath(QStringLiteral("demo.scene.json"));
-        QFile::copy(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), path);
-        QString error;
-        if (!window.openScene(path, &error))
-            qWarning("%s", qPrintable(error));
-        window.show();
-        QApplication::setActiveWindow(&window);
-    }
-    int row(const char* name) const { return window.scene()->indexOfObject(window.scene()->findObject(name)); }
     QLineEdit* box(const char* name) const { return window.panel()->findChild<QLineEdit*>(QLatin1String(name)); }
     QStringList listed() const
     {
@@ -101,10 +89,6 @@ struct Session
         window.objectList()->setFocus();
         QTest::keySequence(window.objectList(), keys);
     }
-
-    QTemporaryDir dir;
-    QString path;
-    EditorWindow window{ module() };
 };
 
 // The text of one value of the nth call of that name of an object.

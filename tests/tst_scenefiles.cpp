@@ -102,31 +102,16 @@ QStringList boxesWithin(int ms)
     return seen;
 }
 
-// The editor on a copy of the demo scene, shown and active, with Score on show.
-struct Session
+// The editor on the demo scene with Score on show.
+struct Session : tstDemoSession
 {
-    Session()
-    {
-        path = dir.filePath(QStringLiteral("demo.scene.json"));
-        QFile::copy(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), path);
-        QString error;
-        if (!window.openScene(path, &error))
-            qWarning("%s", qPrintable(error));
-        window.show();
-        activate();
-        window.select(row("Score"));
-    }
-    int row(const char* name) const { return window.scene()->indexOfObject(window.scene()->findObject(name)); }
+    Session() { window.select(row("Score")); }
     void tickBlinking() { window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click(); }
     // Questions about the file wait until the user is back in the window; a
     // dialog just closed may have left none active.
     void activate() { QApplication::setActiveWindow(&window); }
     void save() { window.findChild<QAction*>(QStringLiteral("actionSave"))->trigger(); }
     QString native() const { return QDir::toNativeSeparators(path); }
-
-    QTemporaryDir dir;
-    QString path;
-    EditorWindow window{ module() };
 };
 
 QStringList recoveryFiles()
