@@ -20,6 +20,12 @@ public:
         QByteArray name;
         bool repeat = false;
         std::vector<tsPropValSchema> args;
+        // Set by addCall for a non-repeated call whose initial values a walk
+        // over a whole scene must find on every object: a reference or file
+        // name that is not empty (a rename, a removal or a save elsewhere
+        // changes it), or a value outside its range (listed when a file is
+        // opened). Objects store such a call from the start.
+        bool alwaysStored = false;
     };
 
     explicit tsClassInfo(const char* name) : guBase(name) {}

@@ -4,13 +4,13 @@
 #include "tsClassInfo.h"
 #include "tsProperty.h"
 
+#include <algorithm>
 #include <atomic>
 
 tsObject::tsObject(tsClassInfo* classInfo, const char* name, tsScene* scene)
     : guBase(name)
     , classInfo(classInfo)
     , scene(scene)
-    , blockStart(classInfo->getCalls().size() + 1, 0)
     , revision(newStamp())
     , entriesStamp(newStamp())
 {
@@ -36,6 +36,43 @@ QByteArray tsObject::refText() const
     return QByteArray(classInfo->getName()) + "::" + getName();
 }
 
+std::pair<size_t, size_t> tsObject::block(int c) const
+{
+    // The class's calls lie in one array, in call order, so the stored
+    // properties are sorted by the address of their call.
+    const tsClassInfo::Call* call = &classInfo->getCalls()[size_t(c)];
+    const auto before = [](const std::unique_ptr<tsProperty>& p, const tsClassInfo::Call* c) { return &p->getCall() < c; };
+    const auto after = [](const tsClassInfo::Call* c, const std::unique_ptr<tsProperty>& p) { return c < &p->getCall(); };
+    const auto begin = std::lower_bound(properties.begin(), properties.end(), call, before);
+    const auto end = std::upper_bound(begin, properties.end(), call, after);
+    return { size_t(begin - properties.begin()), size_t(end - properties.begin()) };
+}
+
+void tsObject::complete() const
+{
+    if (completed)
+        return;
+    completed = true;
+    const auto& calls = classInfo->getCalls();
+    std::vector<std::unique_ptr<tsProperty>> all;
+    all.reserve(properties.size() + calls.size());
+    auto stored = properties.begin();
+    for (const tsClassInfo::Call& call : calls) {
+        const bool has = stored != properties.end() && &(*stored)->getCall() == &call;
+        if (!has && !call.repeat)
+            all.push_back(std::make_unique<tsProperty>(call, const_cast<tsObject*>(this)));
+        for (; stored != properties.end() && &(*stored)->getCall() == &call; ++stored)
+            all.push_back(std::move(*stored));
+    }
+    properties = std::move(all);
+}
+
+int tsObject::getNumProperties() const
+{
+    complete();
+    return int(properties.size());
+}
+
 tsProperty* tsObject::findProperty(const char* call) const
 {
     return getEntry(call, 0);
@@ -43,6 +80,7 @@ tsProperty* tsObject::findProperty(const char* call) const
 
 tsProperty* tsObject::getProperty(int index) const
 {
+    complete();
     if (index < 0 || index >= int(properties.size()))
         return nullptr;
     return properties[size_t(index)].get();
@@ -51,15 +89,21 @@ tsProperty* tsObject::getProperty(int index) const
 int tsObject::getNumEntries(const char* call) const
 {
     const int c = classInfo->callIndex(call);
-    return c < 0 ? 0 : blockStart[size_t(c) + 1] - blockStart[size_t(c)];
+    if (c < 0)
+        return 0;
+    complete();
+    const auto [begin, end] = block(c);
+    return int(end - begin);
 }
 
 tsProperty* tsObject::getEntry(const char* call, int index) const
 {
     const int c = classInfo->callIndex(call);
-    if (c < 0 || index < 0 || index >= blockStart[size_t(c) + 1] - blockStart[size_t(c)])
+    if (c < 0 || index < 0)
         return nullptr;
-    return properties[size_t(blockStart[size_t(c)] + index)].get();
+    complete();
+    const auto [begin, end] = block(c);
+    return index < int(end - begin) ? properties[begin + size_t(index)].get() : nullptr;
 }
 
 tsProperty* tsObject::findEntry(const char* call, const char* key) const
@@ -69,9 +113,11 @@ tsProperty* tsObject::findEntry(const char* call, const char* key) const
     const int c = classInfo->callIndex(call);
     if (c < 0)
         return nullptr;
+    complete();
     const guString wanted(key);
-    for (int i = blockStart[size_t(c)]; i < blockStart[size_t(c) + 1]; ++i) {
-        tsProperty* p = properties[size_t(i)].get();
+    const auto [begin, end] = block(c);
+    for (size_t i = begin; i < end; ++i) {
+        tsProperty* p = properties[i].get();
         guString text;
         if (p->getPropVal(0) && wanted.compare(p->getPropVal(0)->getValue(text)))
             return p;
@@ -84,18 +130,34 @@ tsProperty* tsObject::addProperty(const char* call, int index)
     const int c = classInfo->callIndex(call);
     if (c < 0)
         return nullptr;
+    complete();
     const tsClassInfo::Call& info = classInfo->getCalls()[size_t(c)];
-    if (!info.repeat && getNumEntries(call) > 0)
+    const auto [begin, end] = block(c);
+    if (!info.repeat && end > begin)
         return nullptr;
     // Inside the call's block, so entries keep the class's call order.
-    const int entries = blockStart[size_t(c) + 1] - blockStart[size_t(c)];
-    const int offset = index < 0 || index > entries ? entries : index;
-    const auto at = properties.begin() + blockStart[size_t(c)] + offset;
+    const size_t entries = end - begin;
+    const size_t offset = index < 0 || size_t(index) > entries ? entries : size_t(index);
+    const auto at = properties.begin() + ptrdiff_t(begin + offset);
     tsProperty* added = properties.insert(at, std::make_unique<tsProperty>(info, this))->get();
-    for (size_t i = size_t(c) + 1; i < blockStart.size(); ++i)
-        ++blockStart[i];
     touch();
     entriesStamp = newStamp();
+    return added;
+}
+
+tsProperty* tsObject::storeCall(const char* call)
+{
+    const int c = classInfo->callIndex(call);
+    if (c < 0)
+        return nullptr;
+    const tsClassInfo::Call& info = classInfo->getCalls()[size_t(c)];
+    const auto [begin, end] = block(c);
+    if (!info.repeat && end > begin)
+        return properties[begin].get();
+    tsProperty* added = properties.insert(properties.begin() + ptrdiff_t(end), std::make_unique<tsProperty>(info, this))->get();
+    touch();
+    if (info.repeat)
+        entriesStamp = newStamp();
     return added;
 }
 
@@ -103,14 +165,13 @@ bool tsObject::removeProperty(tsProperty* property)
 {
     if (!property || property->getObject() != this || !property->getCall().repeat)
         return false;
-    const int c = classInfo->callIndex(property->getCall().name.constData());
-    for (int i = blockStart[size_t(c)]; i < blockStart[size_t(c) + 1]; ++i) {
-        if (properties[size_t(i)].get() == property) {
-            properties.erase(properties.begin() + i);
-            for (size_t j = size_t(c) + 1; j < blockStart.size(); ++j)
-                --blockStart[j];
-    touch();
-    entriesStamp = newStamp();
+    complete();
+    const auto [begin, end] = block(classInfo->callIndex(property->getCall().name.constData()));
+    for (size_t i = begin; i < end; ++i) {
+        if (properties[i].get() == property) {
+            properties.erase(properties.begin() + ptrdiff_t(i));
+            touch();
+            entriesStamp = newStamp();
             return true;
         }
     }

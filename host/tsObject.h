@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class tsProperty;
@@ -14,6 +15,17 @@ class tsScene;
 
 // One object of a scene: an instance name, its class, and its properties in
 // the class's call order (a repeated call once per entry, adjacent).
+//
+// An object stores only the calls made on it: those its scene file gave, the
+// entries added since and the calls written or asked for. The first access
+// to its properties makes the rest, each at its class's initial value, so
+// every accessor below sees every non-repeated call of the class. A class of
+// thousands of calls thus costs nothing per object until one is shown, and
+// the walks over a whole scene (saving, references, file names) read only
+// what is stored: a call not stored holds its initial value, is not set and
+// was not in the file, which such a walk has nothing to do with. Calls whose
+// initial values a walk must find are stored from the start
+// (tsClassInfo::Call::alwaysStored).
 class TSHOST_EXPORT tsObject : public guBase
 {
 public:
@@ -28,7 +40,7 @@ public:
 
     // The first property of that call, or null.
     tsProperty* findProperty(const char* call) const;
-    int getNumProperties() const { return int(properties.size()); }
+    int getNumProperties() const;
     tsProperty* getProperty(int index) const;
     // The entries of one call (one for a non-repeated call the object has),
     // without a walk over the other properties: a line strip may hold
@@ -45,6 +57,14 @@ public:
     // null for a call the class lacks or a non-repeated call that the object
     // already has.
     tsProperty* addProperty(const char* call, int index = -1);
+    // What reading a scene file and making an object fill, without making
+    // the calls not stored: the property of a non-repeated call (stored now
+    // if it was not), or a new last entry of a repeated one; null for a call
+    // the class lacks.
+    tsProperty* storeCall(const char* call);
+    // The properties stored so far, in the order above; what a walk over a
+    // whole scene reads.
+    const std::vector<std::unique_ptr<tsProperty>>& storedProperties() const { return properties; }
     // Removes and destroys one entry of a repeated call; false if it is not
     // such an entry of this object.
     bool removeProperty(tsProperty* property);
@@ -66,12 +86,18 @@ public:
     static quint64 newStamp();
 
 private:
+    // Makes the calls not stored yet. It changes no value the object shows,
+    // so it counts as reading: neither the revision nor the entries stamp
+    // moves.
+    void complete() const;
+    // Where the entries of the call at index c of the class begin and end
+    // among the stored properties.
+    std::pair<size_t, size_t> block(int c) const;
+
     tsClassInfo* classInfo;
     tsScene* scene;
-    // The entries of call i of the class are properties[blockStart[i]]
-    // to properties[blockStart[i + 1] - 1].
-    std::vector<std::unique_ptr<tsProperty>> properties;
-    std::vector<int> blockStart;
+    mutable std::vector<std::unique_ptr<tsProperty>> properties;
+    mutable bool completed = false;
     quint64 revision;
     quint64 entriesStamp;
 };

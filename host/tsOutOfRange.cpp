@@ -13,8 +13,8 @@ std::vector<tsOutOfRange::Entry> tsOutOfRange::list(const tsScene& scene)
     std::vector<Entry> entries;
     for (int i = 0; i < scene.getNumObjects(); ++i) {
         const tsObject* object = scene.getObject(i);
-        for (int p = 0; p < object->getNumProperties(); ++p) {
-            const tsProperty* property = object->getProperty(p);
+        // A call the object does not store holds initial values in range.
+        for (const auto& property : object->storedProperties()) {
             for (int v = 0; v < property->getNumPropVals(); ++v) {
                 const tsPropVal* value = property->getPropVal(v);
                 const tsValueRange range(value->getSchema());

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <new>
+
 namespace {
 
 // A content holding the built-in classes. The catalogue is compiled in: if it
@@ -61,28 +63,50 @@ tsScene::~tsScene() = default;
 
 bool tsScene::loadFile(const QString& path, QString* error)
 {
-    QByteArray json;
     QString message;
-    if (!readSceneFile(path, &json, &message)) {
+    bool read = false;
+    try {
+        QByteArray json;
+        read = readSceneFile(path, &json, &message) && load(json, path, &message);
+    } catch (const std::bad_alloc&) {
+        message = outOfMemory(path);
+    }
+    if (!read) {
         if (error)
             *error = message;
         return false;
     }
-    if (!loadJson(json, error, path))
-        return false;
     filePath = path;
     return true;
 }
 
 bool tsScene::loadJson(const QByteArray& json, QString* error, const QString& source)
 {
-    std::unique_ptr<tsSceneContent> loaded = withBuiltInClasses();
     QString message;
-    if (!tsSceneReader::readScene(json, source, this, loaded.get(), &message)) {
-        if (error)
-            *error = message;
-        return false;
+    bool read = false;
+    try {
+        read = load(json, source, &message);
+    } catch (const std::bad_alloc&) {
+        message = outOfMemory(source);
     }
+    if (!read && error)
+        *error = message;
+    return read;
+}
+
+QString tsScene::outOfMemory(const QString& source)
+{
+    return tr("%1: there is not enough memory to load the scene").arg(source);
+}
+
+bool tsScene::load(const QByteArray& json, const QString& source, QString* error)
+{
+    // Read into a content of its own, which replaces the scene's only once
+    // all of it was read: a file refused, or too large for the memory left,
+    // leaves the scene as it was.
+    std::unique_ptr<tsSceneContent> loaded = withBuiltInClasses();
+    if (!tsSceneReader::readScene(json, source, this, loaded.get(), error))
+        return false;
     content = std::move(loaded);
     rosterStamp = tsObject::newStamp();
     return true;

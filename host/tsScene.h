@@ -19,7 +19,8 @@ class tsSceneContent;
 // built-in ones of the same name. Loading is all or nothing: a failed load
 // leaves the scene as it was and says where the file is wrong. Names are
 // indexed: finding an object or class, and listing a class's objects, take
-// the same time in a scene of any size.
+// the same time in a scene of any size. A file too large for the memory left
+// is refused like a bad one, with a message that says so.
 class TSHOST_EXPORT tsScene
 {
     Q_DECLARE_TR_FUNCTIONS(tsScene)
@@ -71,6 +72,9 @@ public:
     tsObject* createObject(const char* className, const char* name);
 
 private:
+    bool load(const QByteArray& json, const QString& source, QString* error);
+    static QString outOfMemory(const QString& source);
+
     std::unique_ptr<tsSceneContent> content;
 
     QString filePath;

@@ -43,8 +43,8 @@ tsObject* tsSceneContent::createObject(tsClassInfo* info, const char* name, tsSc
         return nullptr;
     auto object = std::make_unique<tsObject>(info, name, scene);
     for (const tsClassInfo::Call& call : info->getCalls()) {
-        if (!call.repeat)
-            object->addProperty(call.name.constData());
+        if (call.alwaysStored)
+            object->storeCall(call.name.constData());
     }
     tsObject* added = object.get();
     objects.push_back(std::move(object));

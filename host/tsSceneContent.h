@@ -31,7 +31,8 @@ public:
     const std::vector<std::unique_ptr<tsClassInfo>>& getClasses() const { return classes; }
 
     // Adds an object with every non-repeated call of its class at its initial
-    // value; null for a name that is empty or taken.
+    // value (made when first asked for, see tsObject); null for a name that
+    // is empty or taken.
     tsObject* createObject(tsClassInfo* info, const char* name, tsScene* scene);
     tsObject* findObject(const char* name) const;
     const std::vector<std::unique_ptr<tsObject>>& getObjects() const { return objects; }

@@ -28,8 +28,8 @@ void forEachRef(const tsScene& scene, const QByteArray& ref, const tsObject* ski
         tsObject* o = scene.getObject(i);
         if (o == skip)
             continue;
-        for (int p = 0; p < o->getNumProperties(); ++p) {
-            const tsProperty* property = o->getProperty(p);
+        // A reference the object does not store holds an empty initial value.
+        for (const auto& property : o->storedProperties()) {
             for (int v = 0; v < property->getNumPropVals(); ++v) {
                 if (isRefTo(property->getPropVal(v), ref))
                     visit(property->getPropVal(v));
@@ -125,8 +125,8 @@ std::vector<tsObject*> tsSceneEdit::rebaseFileNames(const tsScene& scene, const 
     for (int i = 0; i < scene.getNumObjects(); ++i) {
         tsObject* o = scene.getObject(i);
         bool objectChanged = false;
-        for (int p = 0; p < o->getNumProperties(); ++p) {
-            const tsProperty* property = o->getProperty(p);
+        // A file name the object does not store holds an empty initial value.
+        for (const auto& property : o->storedProperties()) {
             for (int v = 0; v < property->getNumPropVals(); ++v) {
                 tsPropVal* value = property->getPropVal(v);
                 if (value->getSchema()->getValueType() != tsPropValSchema::FileType)

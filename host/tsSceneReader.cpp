@@ -490,7 +490,7 @@ bool Reading::readObjectCall(const QJsonValue& entry, tsObject* object, int orde
         return fail(tr("%1: unknown call of class %2").arg(where, quoted(QByteArray(object->getClassInfo()->getName()))));
     if (items.size() - 1 != qsizetype(call->args.size()))
         return fail(tr("%1: wrong number of values: expected %2, got %3").arg(where, QString::number(call->args.size()), QString::number(items.size() - 1)));
-    tsProperty* property = call->repeat ? object->addProperty(callName.constData()) : object->findProperty(callName.constData());
+    tsProperty* property = object->storeCall(callName.constData());
     if (property->getFileOrder() >= 0)
         return fail(tr("%1: the call is given twice").arg(where));
     property->setFileOrder(order);

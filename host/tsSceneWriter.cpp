@@ -196,9 +196,11 @@ std::vector<const tsProperty*> callsToWrite(const tsObject& object)
             places.resize(size_t(at) + 1);
         places[size_t(at)].push_back(p);
     };
+    // A call the object does not store was neither in the file nor set.
+    const auto& stored = object.storedProperties();
     std::vector<const tsProperty*> set;
-    for (int i = 0; i < object.getNumProperties();) {
-        const tsProperty* p = object.getProperty(i);
+    for (size_t i = 0; i < stored.size();) {
+        const tsProperty* p = stored[i].get();
         if (!p->getCall().repeat) {
             if (p->getFileOrder() >= 0)
                 place(p->getFileOrder(), p);
@@ -210,8 +212,8 @@ std::vector<const tsProperty*> callsToWrite(const tsObject& object)
         // One repeated call's entries lie together, in the object's order.
         std::vector<const tsProperty*> entries;
         std::vector<int> filePlaces;
-        for (; i < object.getNumProperties() && &object.getProperty(i)->getCall() == &p->getCall(); ++i) {
-            entries.push_back(object.getProperty(i));
+        for (; i < stored.size() && &stored[i]->getCall() == &p->getCall(); ++i) {
+            entries.push_back(stored[i].get());
             if (entries.back()->getFileOrder() >= 0)
                 filePlaces.push_back(entries.back()->getFileOrder());
         }
@@ -224,7 +226,7 @@ std::vector<const tsProperty*> callsToWrite(const tsObject& object)
         }
     }
     std::vector<const tsProperty*> calls;
-    calls.reserve(size_t(object.getNumProperties()));
+    calls.reserve(stored.size());
     for (const std::vector<const tsProperty*>& at : places) // entries removed since leave gaps
         calls.insert(calls.end(), at.begin(), at.end());
     calls.insert(calls.end(), set.begin(), set.end());

@@ -29,8 +29,6 @@ tsToolBasedEditor::tsToolBasedEditor(tsScene* scene, QObject* parent)
     // Focus moving ends whatever was being typed or dragged.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         connect(app, &QApplication::focusChanged, this, &tsToolBasedEditor::endEdit);
-    for (int i = 0; scene && i < scene->getNumObjects(); ++i)
-        showObject(scene->getObject(i));
 }
 
 // The steps hold objects taken out of the scene; they go first, without

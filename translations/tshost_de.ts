@@ -99,6 +99,11 @@
         <source>%1: %2 bytes is more than a scene file may hold (1 GiB)</source>
         <translation>%1: %2 Bytes sind mehr, als eine Szenendatei enthalten darf (1 GiB)</translation>
     </message>
+    <message>
+        <location line="+79"/>
+        <source>%1: there is not enough memory to load the scene</source>
+        <translation>%1: Der Speicher reicht nicht, um die Szene zu laden</translation>
+    </message>
 </context>
 <context>
     <name>tsSceneEdit</name>
