@@ -22,6 +22,9 @@ fi
 if [ "${KROVERLAY_WITH_PACKAGING:-0}" = 1 ]; then
     packages+=(file lintian desktop-file-utils appstream shared-mime-info)
 fi
+if [ "${KROVERLAY_WITH_MINGW:-0}" = 1 ]; then
+    packages+=(g++-mingw-w64-x86-64)
+fi
 if [ "${KROVERLAY_WITH_BENCHMARKS:-0}" = 1 ]; then
     packages+=(libbenchmark-dev valgrind)
 fi

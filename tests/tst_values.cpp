@@ -5,7 +5,12 @@
 #include "tsPropValSchema.h"
 #include "tstGermanLocale.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 class tst_values : public QObject
 {
@@ -17,6 +22,7 @@ private slots:
     void roundTripUnderGermanLocale();
     void rejectedTextKeepsTheValue_data();
     void rejectedTextKeepsTheValue();
+    void numbersReadBackToTheSameBits();
     void vectorNeverEnteredHasNoText();
     void gcVariantTags();
     void guStringNullAndFormat();
@@ -117,6 +123,67 @@ void tst_values::rejectedTextKeepsTheValue()
     QCOMPARE(value.setValue(text.constData()), 0);
     QVERIFY(value.getVariant() == before);
     QCOMPARE(value.setValue(nullptr), 0);
+}
+
+namespace {
+
+// The value's text, read back by a second value of the schema: false, with
+// the text, when that one holds other bits.
+template <typename T>
+bool readsBackTheSame(const tsPropValSchema& schema, T number, QByteArray* text)
+{
+    gcVariant variant(schema.getVariantType());
+    if constexpr (std::is_same_v<T, float>)
+        variant.setFloat(number);
+    else
+        variant.setDouble(number);
+    tsPropVal value(&schema, nullptr);
+    value.setVariant(variant);
+    guString out;
+    *text = value.getValue(out);
+    tsPropVal again(&schema, nullptr);
+    if (!again.setValue(out.c_str()))
+        return false;
+    const T back = std::is_same_v<T, float> ? T(again.getVariant().getFloat()) : T(again.getVariant().getDouble());
+    return std::memcmp(&back, &number, sizeof number) == 0;
+}
+
+} // namespace
+
+// Every finite float and double, written as its shortest text, reads back
+// to the same bits: the edges of the types, and a spread of bit patterns
+// over every exponent, subnormal numbers among them.
+void tst_values::numbersReadBackToTheSameBits()
+{
+    const tsPropValSchema floats("v", tsPropValSchema::FloatType);
+    const tsPropValSchema doubles("v", tsPropValSchema::DoubleType);
+    QByteArray text;
+    for (float f : { 0.0f, -0.0f, 0.1f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
+                     std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(), std::numeric_limits<float>::epsilon() })
+        QVERIFY2(readsBackTheSame(floats, f, &text), text.constData());
+    // Texts whose nearest double lies exactly halfway between two floats.
+    for (quint32 bits : { 0x15ae43fdu, 0x95ae43fdu }) {
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        QVERIFY2(readsBackTheSame(floats, f, &text), text.constData());
+    }
+    for (double d : { 0.0, -0.0, 0.1, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+                      std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(), std::numeric_limits<double>::epsilon() })
+        QVERIFY2(readsBackTheSame(doubles, d, &text), text.constData());
+
+    QRandomGenerator random(20240601);
+    for (int i = 0; i < 200000; ++i) {
+        const quint32 floatBits = random.generate();
+        float f;
+        std::memcpy(&f, &floatBits, sizeof f);
+        if (std::isfinite(f) && !readsBackTheSame(floats, f, &text))
+            QFAIL(qPrintable(QStringLiteral("float bits %1 written %2").arg(floatBits, 8, 16, QLatin1Char('0')).arg(QLatin1String(text))));
+        const quint64 doubleBits = random.generate64();
+        double d;
+        std::memcpy(&d, &doubleBits, sizeof d);
+        if (std::isfinite(d) && !readsBackTheSame(doubles, d, &text))
+            QFAIL(qPrintable(QStringLiteral("double bits %1 written %2").arg(doubleBits, 16, 16, QLatin1Char('0')).arg(QLatin1String(text))));
+    }
 }
 
 void tst_values::vectorNeverEnteredHasNoText()
