@@ -15,6 +15,8 @@ packages=(
     dpkg-dev pkgconf
     # the editor's window icon is an SVG
     libqt6svg6
+    # the screen reader test: the editor on a virtual display, read over AT-SPI
+    xvfb dbus-daemon at-spi2-core python3-pyatspi
 )
 if [ "${KROVERLAY_WITH_FUZZERS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
