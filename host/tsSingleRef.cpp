@@ -4,10 +4,10 @@
 #include "tsClassInfo.h"
 #include "tsObject.h"
 #include "tsScene.h"
-#include "tsWheelGuard.h"
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QKeyEvent>
 #include <QListView>
 
 #include <cstring>
@@ -163,8 +163,28 @@ void tsSingleRef::pick(int index)
         emit comboBoxActivated();
 }
 
+void tsSingleRef::keyPressEvent(QKeyEvent* event)
+{
+    // On a closed combo box each of these keys picks the next entry, so
+    // walking from one object to another would pick "(none)" on the way.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (isEnabled())
+            showPopup();
+        event->accept();
+        return;
+    default: QComboBox::keyPressEvent(event);
+    }
+}
+
+// The wheel scrolls the panel over the box, focused or not: turning it
+// through the entries would pick each one.
 void tsSingleRef::wheelEvent(QWheelEvent* event)
 {
-    if (!tsWheelGuard::ignore(this, event))
-        QComboBox::wheelEvent(event);
+    event->ignore();
 }

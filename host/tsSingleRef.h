@@ -10,7 +10,10 @@ class tsSingleRefModel;
 // A reference to one object of a class: a "(none)" entry for no object (its
 // value text is empty), then each object of the class. Picking an entry
 // writes "Class::Name" and then emits comboBoxActivated(), so a listener
-// reads the new value at once. The entries are rebuilt in one go, and only
+// reads the new value at once. A pick is made in the open list (a click, or
+// Return there): the arrow keys on the closed box open the list rather than
+// pick each entry they pass, and the wheel never picks, since a listener may
+// act on a pick (a panel clears values when nothing is tracked). The entries are rebuilt in one go, and only
 // when the objects of the class changed: a scene may hold a great many.
 class TSHOST_EXPORT tsSingleRef : public QComboBox, public tsCustomWidget
 {
@@ -32,6 +35,7 @@ signals:
     void comboBoxActivated();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -195,6 +195,11 @@ void tst_accessibility::dropListsReadTheirEntry()
     p.view->show();
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Down);
+    // An object selector opens its list on the key; Return there picks.
+    if (box->view()->isVisible()) {
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+    }
     QCOMPARE(iface->text(QAccessible::Value), next);
 
     QVERIFY(p.fixture.value(call.constData())->setValue(otherValue.constData()));

@@ -16,6 +16,7 @@
 #include "tstEditorFixture.h"
 #include "tstWhenShown.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -37,6 +38,7 @@
 #include <QStatusBar>
 #include <QSplitter>
 #include <QUndoStack>
+#include <QWheelEvent>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -193,6 +195,7 @@ private slots:
     void tabReachesEveryBoundWidget();
     void shiftF10OpensTheContextMenu();
     void f6MovesBetweenThePanes();
+    void walkingTheTrackedObjectListPicksNothing();
 };
 
 void tst_editor::initTestCase()
@@ -1134,6 +1137,59 @@ void tst_editor::f6MovesBetweenThePanes()
         s.press(QKeySequence(Qt::SHIFT | Qt::Key_F6));
         QCOMPARE(QApplication::focusWidget(), s.window.objectList());
     }
+}
+
+// A tracked overlay with a negative origin: passing "(none)" on the way from
+// one object to another must not clear it. The keys open the list; Return
+// there picks, and picking "(none)" clears the negative origin as it should.
+void tst_editor::walkingTheTrackedObjectListPicksNothing()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    s.window.select(s.row("BallSpeed"));
+    auto* ref = s.window.panel()->findChild<tsSingleRef*>(QStringLiteral("TrackedObjectRef"));
+    QAbstractItemView* list = static_cast<QComboBox*>(ref)->view();
+    ref->setFocus();
+    QTRY_VERIFY(ref->hasFocus());
+    const auto unchanged = [&s] {
+        return valueText(*s.window.scene(), "BallSpeed", "setTrackingTarget") == "Transform::Ball"
+            && valueText(*s.window.scene(), "BallSpeed", "setOrigin", 0) == "-0.2"
+            && s.window.editor()->undoStack()->count() == 0;
+    };
+
+    QTest::keyClick(ref, Qt::Key_Up);
+    QVERIFY(unchanged());
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->currentIndex().row(), 0); // "(none)", only shown
+    QVERIFY(unchanged());
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(ref->currentText(), QStringLiteral("Ball"));
+    QVERIFY(unchanged());
+    for (const Qt::Key key : { Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp }) {
+        QTest::keyClick(ref, key);
+        QTRY_VERIFY(list->isVisible());
+        ref->hidePopup();
+        QVERIFY(unchanged());
+    }
+    // Nor does the wheel pick, focused or not.
+    QWheelEvent wheel(QPointF(5, 5), ref->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ref, &wheel);
+    QVERIFY(unchanged());
+
+    // A pick from the keyboard: the list opened, "(none)" chosen, Return.
+    QTest::keyClick(ref, Qt::Key_Up);
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setTrackingTarget"), QByteArray(""));
+    QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setOrigin", 0), QByteArray("0"));
+    QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setOrigin", 1), QByteArray("0.1"));
+    QCOMPARE(s.window.editor()->undoStack()->count(), 1);
 }
 
 QTEST_MAIN(tst_editor)
