@@ -11,6 +11,7 @@
 #include "tsCustomView.h"
 #include "tsFileSaver.h"
 #include "tsGenericView.h"
+#include "tsMissingFiles.h"
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsScene.h"
@@ -270,6 +271,7 @@ bool EditorWindow::openScene(const QString& path, QString* error)
     install(std::move(scene), path);
     statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(path)));
     reportOutOfRange();
+    reportMissingFiles();
     return true;
 }
 
@@ -309,13 +311,27 @@ void EditorWindow::reportOutOfRange()
     const std::vector<tsOutOfRange::Entry> entries = PanelRangeCheck::list(*currentScene, module);
     if (entries.empty())
         return;
-    // Said once, without stopping the user: the values stay as they are.
-    auto* box = new QMessageBox(QMessageBox::Information, tr("Values out of range"),
-                                tr("These values lie outside their valid range. They are kept as they are until you "
-                                   "edit them."),
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("OutOfRangeReport"));
-    box->setInformativeText(tsOutOfRange::describe(entries));
+    showReport(QStringLiteral("OutOfRangeReport"), tr("Values out of range"),
+               tr("These values lie outside their valid range. They are kept as they are until you edit them."),
+               tsOutOfRange::describe(entries));
+}
+
+void EditorWindow::reportMissingFiles()
+{
+    const std::vector<tsMissingFiles::Entry> entries = tsMissingFiles::list(*currentScene);
+    if (entries.empty())
+        return;
+    showReport(QStringLiteral("MissingFilesReport"), tr("Files not found"),
+               tr("These files of the scene are not found. The scene keeps their names; they are marked in their "
+                  "tables until the files are there or you choose others."),
+               tsMissingFiles::describe(entries));
+}
+
+void EditorWindow::showReport(const QString& objectName, const QString& title, const QString& text, const QString& details)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    box->setObjectName(objectName);
+    box->setInformativeText(details);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     if (isVisible())

@@ -148,7 +148,12 @@ private:
     void listObjects();
     // Lists the objects anew after they changed, keeping the one on show.
     void refreshObjectList();
+    // What a scene just opened holds that the user should know of before
+    // editing it: values outside their range, files not on disk.
     void reportOutOfRange();
+    void reportMissingFiles();
+    // Shows such a list once, beside the window, without stopping the user.
+    void showReport(const QString& objectName, const QString& title, const QString& text, const QString& details);
     void refreshCalls();
     void updateTitle();
     void updateObjectActions();

@@ -3,6 +3,7 @@
 
 #include "tsCustomView.h"
 #include "tsFileChooser.h"
+#include "tsMissingFiles.h"
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsRefusedLook.h"
@@ -50,7 +51,10 @@ public:
             const tsValueRange range(value->getSchema());
             if (range.check(value->getVariant()) != tsValueRange::Fits)
                 return range.errorTip(tsValueRange::OutOfRange);
-            return file ? tsFileChooser::toAbsolute(stored, array->sceneFile()) : QVariant();
+            if (!file)
+                return {};
+            const QString missing = tsMissingFiles::missingPath(stored, array->sceneFile());
+            return missing.isEmpty() ? tsFileChooser::toAbsolute(stored, array->sceneFile()) : tsMissingFiles::tip(missing);
         }
         // A value from a file outside its range is shown as it is, marked:
         // red, and a warning sign that needs no colour vision to be seen.
@@ -58,8 +62,11 @@ public:
             if (tsValueRange(value->getSchema()).check(value->getVariant()) != tsValueRange::Fits)
                 return tsRefusedLook::textColor(array->tableView()->palette());
             return {};
+        // So is a file name that names no file: the scene keeps it, and the
+        // user sees which images will not show.
         case Qt::DecorationRole:
-            if (tsValueRange(value->getSchema()).check(value->getVariant()) != tsValueRange::Fits)
+            if (tsValueRange(value->getSchema()).check(value->getVariant()) != tsValueRange::Fits
+                || (file && !tsMissingFiles::missingPath(stored, array->sceneFile()).isEmpty()))
                 return array->style()->standardIcon(QStyle::SP_MessageBoxWarning);
             return {};
         default: return {};

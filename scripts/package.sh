@@ -51,7 +51,8 @@ expect libtshost-dev "$libdir/libtshost.so" usr/include/tshost/tsCustomView.h us
        "$libdir/cmake/tshost/tshostConfig.cmake" "$libdir/pkgconfig/tshost.pc"
 expect kroverlay "$libdir/tshost/views/libkroverlay.so"
 app_id=example.kroverlay.overlay_editor
-expect overlay-editor usr/bin/overlay-editor usr/share/kroverlay/examples/demo.scene.json usr/share/man/man1/overlay-editor.1.gz \
+expect overlay-editor usr/bin/overlay-editor usr/share/kroverlay/examples/demo.scene.json \
+       usr/share/kroverlay/examples/images/sponsor-day.png usr/share/man/man1/overlay-editor.1.gz \
        "usr/share/applications/$app_id.desktop" "usr/share/mime/packages/$app_id.xml" \
        usr/share/icons/hicolor/scalable/apps/overlay-editor.svg "usr/share/metainfo/$app_id.metainfo.xml"
 expect tshost-designer-plugin "$libdir/qt6/plugins/designer/libtshost_designer.so"

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 // The built module for the editor windows of a test. Kept loaded to the end
@@ -33,13 +35,30 @@ inline QByteArray valueText(const tsScene& scene, const char* object, const char
     return QByteArray(scene.findObject(object)->findProperty(call)->getPropVal(index)->getValue(text));
 }
 
+// Copies the demo scene with its images into folder, as a user copies a
+// scene, so that it opens with no file missing. Returns the scene's path,
+// empty if a copy failed.
+inline QString copyDemo(const QString& folder)
+{
+    const QDir from(QStringLiteral(KROVERLAY_EXAMPLES));
+    const QDir to(folder);
+    if (!to.mkpath(QStringLiteral("images")))
+        return QString();
+    const QDir images(from.filePath(QStringLiteral("images")));
+    for (const QString& name : images.entryList(QDir::Files)) {
+        if (!QFile::copy(images.filePath(name), to.filePath(QStringLiteral("images/") + name)))
+            return QString();
+    }
+    const QString path = to.filePath(QStringLiteral("demo.scene.json"));
+    return QFile::copy(from.filePath(QStringLiteral("demo.scene.json")), path) ? path : QString();
+}
+
 // The editor on a copy of the demo scene, shown and active.
 struct tstDemoSession
 {
     tstDemoSession()
     {
-        path = dir.filePath(QStringLiteral("demo.scene.json"));
-        QFile::copy(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), path);
+        path = copyDemo(dir.path());
         QString error;
         if (!window.openScene(path, &error))
             qWarning("%s", qPrintable(error));

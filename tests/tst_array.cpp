@@ -217,7 +217,10 @@ void tst_array::fileCellShowsNameAndStoresRelative()
     QAbstractItemModel* model = array->tableView()->model();
     const QModelIndex cell = model->index(0, 0);
     QCOMPARE(model->data(cell).toString(), QStringLiteral("a-very-long-name-of-a-sponsor.png"));
-    QCOMPARE(model->data(cell, Qt::ToolTipRole).toString(), QStringLiteral("/data/show/images/a-very-long-name-of-a-sponsor.png"));
+    // No such file: the cell is marked and its tooltip says where it was looked for.
+    QCOMPARE(model->data(cell, Qt::ToolTipRole).toString(),
+             QStringLiteral("File not found: /data/show/images/a-very-long-name-of-a-sponsor.png"));
+    QVERIFY(model->data(cell, Qt::DecorationRole).isValid());
     QCOMPARE(model->data(cell, Qt::EditRole).toString(), QStringLiteral("images/a-very-long-name-of-a-sponsor.png"));
     QCOMPARE(array->tableView()->textElideMode(), Qt::ElideMiddle);
 
@@ -240,6 +243,8 @@ void tst_array::fileCellShowsNameAndStoresRelative()
     });
     QTest::keyClick(editor, Qt::Key_F4); // what the browse icon does, from the keyboard
     QCOMPARE(f.text("addImageFile"), QByteArray("night/b.png"));
+    QCOMPARE(model->data(cell, Qt::ToolTipRole).toString(), QDir::cleanPath(picked));
+    QVERIFY(!model->data(cell, Qt::DecorationRole).isValid());
 }
 
 void tst_array::fileDialogStartsAtCurrentFileAndOffersImages()

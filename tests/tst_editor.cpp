@@ -5,6 +5,7 @@
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
+#include "tsArray.h"
 #include "tsCheckBox.h"
 #include "tsGenericView.h"
 #include "tsObject.h"
@@ -179,6 +180,7 @@ private slots:
     void classWithoutPanel();
     void badSceneLeavesTheOpenOne();
     void outOfRangeListShowsWhatThePanelRefuses();
+    void missingFilesAreListedAndMarked();
     void unsavedChangesAreAskedAbout();
     void editInProgressIsSaved_data();
     void editInProgressIsSaved();
@@ -211,8 +213,8 @@ void tst_editor::initTestCase()
 void tst_editor::editEachOverlayThenSaveAndReload()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("demo.scene.json"));
-    QVERIFY(QFile::copy(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), path));
+    const QString path = copyDemo(dir.path());
+    QVERIFY(!path.isEmpty());
     EditorWindow window(module());
     QString error;
     QVERIFY2(window.openScene(path, &error), qPrintable(error));
@@ -767,6 +769,48 @@ void tst_editor::outOfRangeListShowsWhatThePanelRefuses()
     QCOMPARE(box->informativeText().split(QLatin1Char('\n')),
              QStringList({ "Free  setOrigin x = -0.5 (valid range 0 to 1)", "Free  setFontTypeHeight = 9999 (valid range 1 to 512)",
                            "Tracking  setOrigin y = -3 (valid range -1 to 1)" }));
+}
+
+// A scene whose images are not there says so once when it opens, and the
+// image table marks each missing file with its full path; the demo scene
+// ships its images and opens with none missing.
+void tst_editor::missingFilesAreListedAndMarked()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("images")));
+    QFile here(dir.filePath(QStringLiteral("images/here.png")));
+    QVERIFY(here.open(QIODevice::WriteOnly));
+    here.close();
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({ "objects": [ { "class": "Overlay2DImage", "name": "Sponsor", "calls": [
+        ["addImageFile", "images/here.png"], ["addImageFile", "images/gone.png"] ] } ] })");
+    file.close();
+    const QString gone = QDir::toNativeSeparators(QDir::cleanPath(dir.filePath(QStringLiteral("images/gone.png"))));
+
+    EditorWindow window(module());
+    QString error;
+    QVERIFY2(window.openScene(path, &error), qPrintable(error));
+    window.show();
+    QTRY_COMPARE(window.findChildren<QMessageBox*>(QStringLiteral("MissingFilesReport")).size(), 1);
+    QMessageBox* box = window.findChild<QMessageBox*>(QStringLiteral("MissingFilesReport"));
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->informativeText(), QStringLiteral("Sponsor  addImageFile = images/gone.png (%1)").arg(gone));
+    box->close();
+
+    window.select(0);
+    auto* table = window.panel()->findChild<tsArray*>(QStringLiteral("ImagesArray"));
+    QVERIFY(table);
+    QAbstractItemModel* model = table->tableView()->model();
+    QCOMPARE(model->data(model->index(1, 0), Qt::ToolTipRole).toString(), QStringLiteral("File not found: ") + gone);
+    QVERIFY(model->data(model->index(1, 0), Qt::DecorationRole).isValid());
+    QVERIFY(!model->data(model->index(0, 0), Qt::DecorationRole).isValid());
+    QVERIFY(model->data(model->index(0, 0), Qt::ToolTipRole).toString().endsWith(QLatin1String("here.png")));
+
+    QVERIFY(window.openScene(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), &error));
+    QTest::qWait(50);
+    QVERIFY(!window.findChild<QMessageBox*>(QStringLiteral("MissingFilesReport")));
 }
 
 void tst_editor::unsavedChangesAreAskedAbout()

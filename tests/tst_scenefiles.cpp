@@ -235,8 +235,8 @@ void tst_scenefiles::autosaveKeepsWorkThroughAKill()
     QSettings().sync();
     auto defaultInterval = qScopeGuard([] { QSettings().remove(QLatin1String(SceneAutosave::intervalKey)); });
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("demo.scene.json"));
-    QVERIFY(QFile::copy(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), path));
+    const QString path = copyDemo(dir.path());
+    QVERIFY(!path.isEmpty());
     const QByteArray before = contentOf(path);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

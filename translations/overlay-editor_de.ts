@@ -2,92 +2,108 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>SceneAutosave</name>
-    <message>
-        <source>%1: the recovery file cannot be locked</source>
-        <translation>%1: die Wiederherstellungsdatei lässt sich nicht sperren</translation>
-    </message>
-</context>
-<context>
     <name>EditorWindow</name>
     <message>
+        <location filename="../editor/EditorWindow.cpp" line="+128"/>
         <source>Autosave failed: %1</source>
         <translation>Automatisches Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
+        <location line="+703"/>
         <source>%1 has been changed on disk since it was opened or saved here. Replace it with this scene?</source>
         <translation>%1 wurde auf dem Datenträger geändert, seit es hier geöffnet oder gespeichert wurde. Durch diese Szene ersetzen?</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+7"/>
+        <location line="+12"/>
         <source>File Changed</source>
         <translation>Datei geändert</translation>
     </message>
     <message>
+        <location line="-18"/>
         <source>%1 has been changed on disk by another program. Reload it?</source>
         <translation>%1 wurde von einem anderen Programm auf dem Datenträger geändert. Neu laden?</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>%1 has been changed on disk by another program, and this scene has unsaved changes.</source>
         <translation>%1 wurde von einem anderen Programm auf dem Datenträger geändert, und diese Szene hat ungespeicherte Änderungen.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Reload the file and lose your changes, keep your scene, or save it under another name?</source>
         <translation>Die Datei neu laden und Ihre Änderungen verlieren, Ihre Szene behalten oder sie unter einem anderen Namen speichern?</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Reload</source>
         <translation>Neu laden</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Keep My Scene</source>
         <translation>Meine Szene behalten</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Discard your unsaved changes and reload %1?</source>
         <translation>Ihre ungespeicherten Änderungen verwerfen und %1 neu laden?</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>an untitled scene</source>
         <translation>einer unbenannten Szene</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+20"/>
         <source>Recover Scene</source>
         <translation>Szene wiederherstellen</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>An editor that did not end normally left changes of %1, written %2.</source>
         <translation>Ein Editor, der nicht normal beendet wurde, hat Änderungen an %1 hinterlassen, geschrieben %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Recover them (the scene is then shown modified, and saving it stays your choice), discard them, or decide later?</source>
         <translation>Wiederherstellen (die Szene wird dann als geändert gezeigt, und ob Sie sie speichern, bleibt Ihre Wahl), verwerfen oder später entscheiden?</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Recover</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Discard</source>
         <translation>Verwerfen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Decide Later</source>
         <translation>Später entscheiden</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Recovered %1</source>
         <translation>Wiederhergestellt aus %1</translation>
     </message>
     <message>
+        <location line="-98"/>
         <source>Save the scene in another folder?</source>
         <translation>Die Szene in einem anderen Ordner speichern?</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+35"/>
         <source>Save As...</source>
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <location filename="../editor/EditorWindow.cpp" line="+175"/>
+        <location line="-659"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -213,7 +229,7 @@
         <translation>Geöffnet: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+42"/>
         <source>Values out of range</source>
         <translation>Werte außerhalb des Bereichs</translation>
     </message>
@@ -223,12 +239,22 @@
         <translation>Diese Werte liegen außerhalb ihres gültigen Bereichs. Sie bleiben, wie sie sind, bis Sie sie bearbeiten.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+9"/>
+        <source>Files not found</source>
+        <translation>Dateien nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These files of the scene are not found. The scene keeps their names; they are marked in their tables until the files are there or you choose others.</source>
+        <translation>Diese Dateien der Szene wurden nicht gefunden. Die Szene behält ihre Namen; in ihren Tabellen bleiben sie markiert, bis die Dateien da sind oder Sie andere wählen.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Not saved: %1</source>
         <translation>Nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Saved %1</source>
         <translation>Gespeichert: %1</translation>
     </message>
@@ -238,12 +264,13 @@
         <translation>Liste &amp;leeren</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
+        <location line="+424"/>
         <source>Not opened: %1</source>
         <translation>Nicht geöffnet: %1</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="-271"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -304,12 +331,12 @@
         <translation>Die Szene hat ungespeicherte Änderungen. Zuerst speichern?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 ist schon vorhanden. Ersetzen?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+119"/>
         <source>About overlay-editor</source>
         <translation>Über overlay-editor</translation>
     </message>
@@ -323,38 +350,48 @@ A scene editor that shows the property panels of a custom-view module.</source>
 Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten zeigt.</translation>
     </message>
     <message>
-        <location line="-362"/>
-        <location line="+320"/>
+        <location line="-472"/>
+        <location line="+329"/>
+        <location line="+95"/>
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>
     </message>
     <message>
-        <location line="-485"/>
+        <location line="-641"/>
         <source>This scene has no objects: add one from the Object menu.</source>
         <translation>Diese Szene hat keine Objekte: Fügen Sie eines über das Menü Objekt hinzu.</translation>
     </message>
     <message>
-        <location line="+475"/>
+        <location line="+536"/>
         <source>New scene</source>
         <translation>Neue Szene</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Scenes (*.json)</source>
         <translation>Szenen (*.json)</translation>
     </message>
     <message>
-        <location line="-8"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+3"/>
+        <location line="+12"/>
         <source>Save Scene</source>
         <translation>Szene speichern</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-35"/>
         <location line="+7"/>
         <source>Save Scene As</source>
         <translation>Szene speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>SceneAutosave</name>
+    <message>
+        <location filename="../editor/SceneAutosave.cpp" line="+124"/>
+        <source>%1: the recovery file cannot be locked</source>
+        <translation>%1: die Wiederherstellungsdatei lässt sich nicht sperren</translation>
     </message>
 </context>
 </TS>

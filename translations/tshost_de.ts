@@ -4,12 +4,12 @@
 <context>
     <name>tsArray</name>
     <message>
-        <location filename="../host/tsArray.cpp" line="+130"/>
+        <location filename="../host/tsArray.cpp" line="+141"/>
         <source>Choose a file (F4)</source>
         <translation>Datei wählen (F4)</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+128"/>
         <source>Add a row (Insert)</source>
         <translation>Zeile hinzufügen (Einfg)</translation>
     </message>
@@ -54,11 +54,50 @@
     </message>
 </context>
 <context>
+    <name>tsFileSaver</name>
+    <message>
+        <location filename="../host/tsFileSaver.cpp" line="+88"/>
+        <source>no backup of the old content could be written (%1); the file is unchanged</source>
+        <translation>keine Sicherung des alten Inhalts ließ sich schreiben (%1); die Datei ist unverändert</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1; the old content is kept in %2</source>
+        <translation>%1; der alte Inhalt liegt in %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>the folder %1 is not writable, so the file cannot be saved there</source>
+        <translation>der Ordner %1 ist nicht beschreibbar, daher kann die Datei dort nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
     <name>tsGenericView</name>
     <message>
         <location filename="../host/tsGenericView.cpp" line="+178"/>
         <source>Choose a file (F4)</source>
         <translation>Datei wählen (F4)</translation>
+    </message>
+</context>
+<context>
+    <name>tsMissingFiles</name>
+    <message>
+        <location filename="../host/tsMissingFiles.cpp" line="+24"/>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1  %2 = %3 (%4)</source>
+        <translation>%1  %2 = %3 (%4)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -70,27 +109,9 @@
     </message>
 </context>
 <context>
-    <name>tsFileSaver</name>
-    <message>
-        <location filename="../host/tsFileSaver.cpp" line="+1"/>
-        <source>no backup of the old content could be written (%1); the file is unchanged</source>
-        <translation>keine Sicherung des alten Inhalts ließ sich schreiben (%1); die Datei ist unverändert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1; the old content is kept in %2</source>
-        <translation>%1; der alte Inhalt liegt in %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the folder %1 is not writable, so the file cannot be saved there</source>
-        <translation>der Ordner %1 ist nicht beschreibbar, daher kann die Datei dort nicht gespeichert werden</translation>
-    </message>
-</context>
-<context>
     <name>tsScene</name>
     <message>
-        <location filename="../host/tsScene.cpp" line="+37"/>
+        <location filename="../host/tsScene.cpp" line="+32"/>
         <source>%1: not a regular file: a scene is read from a regular file only</source>
         <translation>%1: keine reguläre Datei: Eine Szene wird nur aus einer regulären Datei gelesen</translation>
     </message>
@@ -131,7 +152,7 @@
 <context>
     <name>tsSceneReader</name>
     <message>
-        <location filename="../host/tsSceneReader.cpp" line="+189"/>
+        <location filename="../host/tsSceneReader.cpp" line="+202"/>
         <source>unknown key %1: expected %2 or %3</source>
         <translation>unbekannter Schlüssel %1: erwartet wird %2 oder %3</translation>
     </message>
@@ -423,7 +444,7 @@
 <context>
     <name>tsValueRange</name>
     <message>
-        <location filename="../host/tsValueRange.cpp" line="+65"/>
+        <location filename="../host/tsValueRange.cpp" line="+70"/>
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
     </message>
