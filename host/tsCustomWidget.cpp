@@ -15,6 +15,8 @@
 
 #include "tsResetMenu.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstring>
@@ -99,6 +101,30 @@ bool tsCustomWidget::setApiProperties(const char* cls, const char* call, const c
     key = k;
     ++tagChanges;
     return true;
+}
+
+QString tsCustomWidget::caption() const
+{
+    QString text = widget->accessibleName();
+    if (text.isEmpty()) {
+        if (const auto* box = qobject_cast<const QCheckBox*>(widget))
+            text = box->text();
+    }
+    if (text.isEmpty() && widget->parentWidget()) {
+        const auto labels = widget->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QLabel* label : labels) {
+            if (label->buddy() == widget) {
+                text = label->text();
+                break;
+            }
+        }
+    }
+    // "&Font:" reads "Font".
+    text.remove(QLatin1Char('&'));
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.isEmpty() ? QString::fromUtf8(apiCall.c_pstr()) : text;
 }
 
 bool tsCustomWidget::isReadOnly() const

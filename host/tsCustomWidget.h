@@ -39,6 +39,12 @@ public:
     tsPropVal* getPropVal() const { return propVal; }
     QWidget* getWidget() const { return widget; }
 
+    // What the user knows the widget by: its accessible name, a check box's
+    // own text, else the caption whose buddy it is ("Italic", "Origin X");
+    // the API call where it has none. Names the widget's edits on the undo
+    // stack.
+    QString caption() const;
+
     // True when the bound value must not be edited.
     bool isReadOnly() const;
     void useNormalTip();

@@ -30,6 +30,31 @@ QLabel* valueCaption(const char* text)
     return label;
 }
 
+// A call as its caption reads: "setFontTypeItalic" as "Font Type Italic",
+// "addChannel" as "Channel".
+QString readableCall(const QByteArray& call)
+{
+    QString name = QString::fromUtf8(call);
+    for (const QLatin1String verb : { QLatin1String("set"), QLatin1String("add") }) {
+        if (name.size() > verb.size() && name.startsWith(verb) && name.at(verb.size()).isUpper()) {
+            name.remove(0, verb.size());
+            break;
+        }
+    }
+    // A word starts at a capital after a small letter or a digit, and at the
+    // last capital of a run that a small letter follows ("HTTPPort").
+    QString words;
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        const bool afterSmall = i > 0 && (name.at(i - 1).isLower() || name.at(i - 1).isDigit());
+        const bool endsRun = i > 0 && name.at(i - 1).isUpper() && i + 1 < name.size() && name.at(i + 1).isLower();
+        if (c.isUpper() && (afterSmall || endsRun))
+            words += QLatin1Char(' ');
+        words += c;
+    }
+    return words;
+}
+
 } // namespace
 
 tsGenericView::tsGenericView(const tsClassInfo* classInfo, tessoraWindow* window, tsToolBasedEditor* editor,
@@ -58,15 +83,22 @@ tsGenericView::tsGenericView(const tsClassInfo* classInfo, tessoraWindow* window
 
 void tsGenericView::addCallRow(QGridLayout* grid, int row, const tsClassInfo::Call& call)
 {
+    // Readable words as the caption; the call itself, as the scene file and
+    // the call table name it, in its tooltip.
+    const QString readable = readableCall(call.name);
     auto* caption = bind(new tsLabel(nullptr, className, call.name, nullptr));
-    caption->setText(QString::fromUtf8(call.name));
+    caption->setText(readable);
+    caption->setToolTip(QString::fromUtf8(call.name));
     if (call.repeat) {
         grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignTop);
-        grid->addWidget(repeatedCallEditor(call), row, 1);
+        QWidget* editor = repeatedCallEditor(call, readable);
+        caption->setBuddy(editor);
+        grid->addWidget(editor, row, 1);
         return;
     }
     grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
     auto* values = new QHBoxLayout;
+    QList<QWidget*> editors;
     for (size_t i = 0; i < call.args.size(); ++i) {
         const tsPropValSchema& schema = call.args[i];
         // A value without a name is known to the widgets only as the first.
@@ -75,11 +107,17 @@ void tsGenericView::addCallRow(QGridLayout* grid, int row, const tsClassInfo::Ca
         if (schema.getArgName())
             values->addWidget(valueCaption(schema.getArgName()));
         // What a screen reader announces: the call, and the value within it.
-        QString name = QString::fromUtf8(call.name);
+        QString name = readable;
         if (schema.getArgName())
             name += QLatin1Char(' ') + QString::fromUtf8(schema.getArgName());
-        values->addWidget(valueEditor(call, schema, name), 1);
+        editors.append(valueEditor(call, schema, name));
+        values->addWidget(editors.last(), 1);
     }
+    // The caption labels the call's one editor, as a form's caption does,
+    // which readers announce with it (drop lists and colour buttons name
+    // themselves after what they show).
+    if (editors.size() == 1 && editors.first()->focusPolicy() != Qt::NoFocus)
+        caption->setBuddy(editors.first());
     grid->addLayout(values, row, 1);
 }
 
@@ -143,20 +181,20 @@ QWidget* tsGenericView::valueWidget(const tsClassInfo::Call& call, const tsPropV
     return bind(new tsEditBox(nullptr, cls, name, arg, nullptr));
 }
 
-QWidget* tsGenericView::repeatedCallEditor(const tsClassInfo::Call& call)
+QWidget* tsGenericView::repeatedCallEditor(const tsClassInfo::Call& call, const QString& name)
 {
     const char* cls = className.constData();
     // A list of objects is picked from the objects there are, as the
     // panels do, not typed as references.
     if (call.args.size() == 1 && call.args[0].getValueType() == tsPropValSchema::RefType) {
         auto* refs = bind(new tsRefListBox);
-    refs->setAccessibleName(QString::fromUtf8(call.name));
+        refs->setAccessibleName(name);
         refs->setToShowChildren(call.args[0].getRefClass().constData(), cls, call.name.constData(), nullptr);
         refs->setMaximumHeight(refs->fontMetrics().height() * 6);
         return refs;
     }
     auto* array = bind(new tsArray);
-    array->setAccessibleName(QString::fromUtf8(call.name));
+    array->setAccessibleName(name);
     array->setApiProperties(cls, call.name.constData(), nullptr);
     for (const tsPropValSchema& schema : call.args) {
         const char* title = schema.getArgName() ? schema.getArgName() : call.name.constData();

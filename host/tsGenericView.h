@@ -31,7 +31,7 @@ private:
     QWidget* valueEditor(const tsClassInfo::Call& call, const tsPropValSchema& schema, const QString& accessible);
     // The bound widget that fits the value's type.
     QWidget* valueWidget(const tsClassInfo::Call& call, const tsPropValSchema& schema, const QString& accessible);
-    QWidget* repeatedCallEditor(const tsClassInfo::Call& call);
+    QWidget* repeatedCallEditor(const tsClassInfo::Call& call, const QString& name);
     QWidget* fileEditor(const tsClassInfo::Call& call, const tsPropValSchema& schema);
     template <class W>
     W* bind(W* widget);

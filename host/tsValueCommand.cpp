@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tsValueCommand.h"
 
+#include "tsCustomWidget.h"
 #include "tsObject.h"
 #include "tsObjectCommand.h"
 #include "tsProperty.h"
@@ -12,7 +13,8 @@ tsValueCommand::tsValueCommand(tsToolBasedEditor* editor, tsObject* object, int 
                                const Value& before, const Value& after, const tsCustomWidget* writer)
     : tsUndoCommand(editor, object,
                     QCoreApplication::translate("tsToolBasedEditor", "Change %1 of %2")
-                        .arg(QString::fromUtf8(object->getProperty(property)->getName()), QString::fromUtf8(object->getName())))
+                        .arg(writer ? writer->caption() : QString::fromUtf8(object->getProperty(property)->getName()),
+                             QString::fromUtf8(object->getName())))
     , property(property)
     , index(index)
     , before(before)

@@ -434,7 +434,8 @@ void tst_accessibility::genericViewWidgetsHaveNames_data()
         QTest::newRow(name) << QByteArray(name);
 }
 
-// The host's generic view names each editor after its call and value.
+// The host's generic view names each editor after its call, in words, and
+// its value.
 void tst_accessibility::genericViewWidgetsHaveNames()
 {
     QFETCH(QByteArray, className);
@@ -446,13 +447,18 @@ void tst_accessibility::genericViewWidgetsHaveNames()
         QWidget* w = view.getWidgetList().at(i)->getWidget();
         if (qobject_cast<tsLabel*>(w))
             continue;
-        const QString name = accessible(w, QAccessible::Name);
+        const QString name = announcedCaption(w);
         QVERIFY2(!name.isEmpty() && !names.contains(name), qPrintable(w->metaObject()->className() + (": " + name)));
         names.insert(name);
     }
     QVERIFY(!names.isEmpty());
     if (className == "Transform")
-        QVERIFY(names.contains(QStringLiteral("setPosition x")));
+        QVERIFY(names.contains(QStringLiteral("Position x")));
+    if (className == "Overlay2DText") {
+        // Words of their own, also for the calls that drop lists edit.
+        QVERIFY(names.contains(QStringLiteral("Font Type Italic")));
+        QVERIFY(names.contains(QStringLiteral("Font Type")));
+    }
 }
 
 QTEST_MAIN(tst_accessibility)

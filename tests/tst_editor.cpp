@@ -286,7 +286,7 @@ void tst_editor::undoAndRedoWithTheKeys()
     QTest::keyClicks(x, QStringLiteral("0.3"));
     QVERIFY(s.window.isWindowModified());
     QCOMPARE(s.window.editor()->undoStack()->count(), 1);
-    QCOMPARE(action(s.window, "actionUndo")->text(), QStringLiteral("&Undo Change setOrigin of Score"));
+    QCOMPARE(action(s.window, "actionUndo")->text(), QStringLiteral("&Undo Change Origin X of Score"));
 
     s.pressInList(QKeySequence::Undo);
     QCOMPARE(s.box("XOffsetEdit")->text(), QStringLiteral("0.5"));

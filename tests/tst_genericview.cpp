@@ -15,6 +15,8 @@
 #include "tsSpinBox.h"
 #include "tstWhenShown.h"
 
+#include <QUndoStack>
+#include <QCheckBox>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -159,18 +161,26 @@ void tst_genericview::eachTypeGetsItsEditor()
 void tst_genericview::rowsAreCaptionedAndTabbed()
 {
     Probe p;
-    QStringList captions;
+    QList<tsLabel*> captions;
     QList<QWidget*> focusable;
     for (int i = 0; i < p.view.getWidgetList().count(); ++i) {
         QWidget* w = p.view.getWidgetList().at(i)->getWidget();
         if (auto* label = qobject_cast<tsLabel*>(w))
-            captions << label->text();
+            captions << label;
         else if (w->focusPolicy() & Qt::TabFocus)
             focusable << w;
     }
     QCOMPARE(captions.size(), int(p.f.object->getClassInfo()->getCalls().size()));
-    QCOMPARE(captions.first(), QStringLiteral("setOn"));
-    QCOMPARE(captions.last(), QStringLiteral("addChannel"));
+    // A caption reads as words, the call in its tooltip, and labels the
+    // call's one editor.
+    QCOMPARE(captions.first()->text(), QStringLiteral("On"));
+    QCOMPARE(captions.first()->toolTip(), QStringLiteral("setOn"));
+    QCOMPARE(captions.first()->buddy(), p.widgetsOf("setOn")[0]->getWidget());
+    QCOMPARE(captions.last()->text(), QStringLiteral("Channel"));
+    QCOMPARE(captions.last()->toolTip(), QStringLiteral("addChannel"));
+    // An edit's step is named by the caption too.
+    qobject_cast<QCheckBox*>(p.widgetsOf("setOn")[0]->getWidget())->click();
+    QCOMPARE(p.f.editor.undoStack()->undoText(), QStringLiteral("Change On of Subject"));
     // Every editor is a tab stop, in row order.
     QCOMPARE(p.view.getTabOrder(), focusable);
     bool gainLabelled = false;

@@ -11,6 +11,8 @@
 #include "tsSingleRef.h"
 #include "tsSlider.h"
 
+#include <QComboBox>
+#include <QSlider>
 #include <QApplication>
 #include <QCheckBox>
 #include <QTableView>
@@ -96,6 +98,8 @@ private slots:
     void typingIsOneStep();
     void sliderDragIsOneStep();
     void eachWidgetHasItsOwnSteps();
+    void stepsAreNamedAfterTheWidget_data();
+    void stepsAreNamedAfterTheWidget();
     void typedBackIsNoStep();
     void endedEditsAreStepsOfTheirOwn();
     void undoLeavesCallsTheFileDidNotHaveUnsaved();
@@ -163,7 +167,44 @@ void tst_undo::eachWidgetHasItsOwnSteps()
     p.stack()->undo();
     QCOMPARE(p.fixture.text("setOrigin", 1), QByteArray("0.25"));
     QCOMPARE(p.widget<QLineEdit>("YOffsetEdit")->text(), QStringLiteral("0.25"));
-    QCOMPARE(p.stack()->undoText(), QStringLiteral("Change setOrigin of Subject"));
+    QCOMPARE(p.stack()->undoText(), QStringLiteral("Change Origin X of Subject"));
+}
+
+void tst_undo::stepsAreNamedAfterTheWidget_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("widget");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("check box's text") << QByteArray("Overlay2DText") << QByteArray("ItalicCheckBox")
+                                      << QStringLiteral("Change Italic of Subject");
+    QTest::newRow("drop list") << QByteArray("Overlay2DText") << QByteArray("FontComboBox")
+                               << QStringLiteral("Change Font of Subject");
+    QTest::newRow("slider") << QByteArray("Overlay2DImage") << QByteArray("YSizeSlider")
+                            << QStringLiteral("Change Scale Y of Subject");
+    QTest::newRow("edit box") << QByteArray("Overlay2DImage") << QByteArray("FadeInTimeEdit")
+                                      << QStringLiteral("Change Fade In Duration of Subject");
+}
+
+// A step says what the user changed in the words of the panel, not of the API.
+void tst_undo::stepsAreNamedAfterTheWidget()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(QByteArray, widget);
+    QFETCH(QString, text);
+    Panel p(className.constData());
+    QWidget* w = p.widget(widget.constData());
+    if (auto* box = qobject_cast<QCheckBox*>(w))
+        box->click();
+    else if (auto* list = qobject_cast<QComboBox*>(w))
+        pick(list, QStringLiteral("Impact"));
+    else if (auto* slider = qobject_cast<QSlider*>(w))
+        slider->setValue(40);
+    else {
+        typeInto(qobject_cast<QLineEdit*>(w), QStringLiteral("2"));
+        QTest::keyClick(w, Qt::Key_Return);
+    }
+    QCOMPARE(p.stack()->count(), 1);
+    QCOMPARE(p.stack()->undoText(), text);
 }
 
 void tst_undo::typedBackIsNoStep()
