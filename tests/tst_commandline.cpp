@@ -137,7 +137,8 @@ void tst_commandline::failedScreenshotsKeepWhatWasThere()
 
 // On a file system too small for one picture (mounted in a namespace of the
 // test's own, so no privilege is needed), the run says why it failed and
-// removes the folders it made; the file that was there stays.
+// removes the folders it made; the file that was there stays. (The system's
+// reason is in the C locale's words here, whatever locale the suite runs under.)
 void tst_commandline::fullDiskSaysWhyAndLeavesNothing()
 {
     if (QProcess::execute(QStringLiteral("unshare"), { QStringLiteral("-rm"), QStringLiteral("true") }) != 0)
@@ -145,7 +146,7 @@ void tst_commandline::fullDiskSaysWhyAndLeavesNothing()
     QTemporaryDir dir;
     const QString script = QStringLiteral(
         "mount -t tmpfs -o size=8k tmpfs \"$1\" && echo kept > \"$1/kept.txt\" || exit 99\n"
-        "\"$2\" --screenshot \"$1/made/deeper\" \"$3\"; status=$?\n"
+        "LC_ALL=C \"$2\" --screenshot \"$1/made/deeper\" \"$3\"; status=$?\n"
         "ls -A \"$1\"; exit $status");
     const tstEditorRun run = tstEditorRun::run({ QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), script,
                                                  QStringLiteral("sh"), dir.path(), QStringLiteral(KROVERLAY_EDITOR_PATH), demo },
