@@ -171,21 +171,19 @@ TextsAsWritten textsAsWritten(const QByteArray& json)
 }
 
 // Names and values are C strings to the runtime: a NUL inside one would cut
-// it short without a word.
-bool holdsNul(const QJsonValue& value)
+// it short without a word. In a valid JSON text a NUL can only be written as
+// the escape \u0000, so the text is searched, not every value parsed out of it.
+bool holdsNul(const QByteArray& json)
 {
-    if (value.isString())
-        return value.toString().contains(QChar(0));
-    if (value.isArray()) {
-        const QJsonArray array = value.toArray();
-        return std::any_of(array.begin(), array.end(), [](const QJsonValue& v) { return holdsNul(v); });
-    }
-    if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (it.key().contains(QChar(0)) || holdsNul(it.value()))
-                return true;
-        }
+    const qsizetype n = json.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (json[i] == '\0')
+            return true;
+        if (json[i] != '\\')
+            continue;
+        if (QByteArrayView(json).sliced(i + 1).startsWith("u0000"))
+            return true;
+        ++i; // the escaped character: "\\u0000" is a backslash and "u0000"
     }
     return false;
 }
@@ -193,6 +191,11 @@ bool holdsNul(const QJsonValue& value)
 // A key of o that is not one of known, with what was expected, or empty.
 QString unknownKey(const QJsonObject& o, std::initializer_list<const char*> known)
 {
+    // Keys are unique (duplicateKey), so an object with as many keys as it
+    // has known ones has no other: no key need be made a text for that.
+    const auto present = std::count_if(known.begin(), known.end(), [&](const char* k) { return o.contains(QLatin1String(k)); });
+    if (present == o.size())
+        return QString();
     for (auto it = o.begin(); it != o.end(); ++it) {
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == QLatin1String(k); })) {
             QStringList names;
@@ -215,11 +218,11 @@ bool isSet(const gcVariant& v)
     return v.getType() != gcVariant::None;
 }
 
-// A reference value of a call, checked once every object exists.
+// A reference value of a call, checked once every object exists. Kept small:
+// a large scene has one for most objects.
 struct PendingRef
 {
-    QString where;
-    QByteArray text;
+    const tsPropVal* value;
     bool entry; // of a repeated call: it must name an object
 };
 
@@ -243,6 +246,11 @@ private:
     {
         error = message;
         return false;
+    }
+    // "file: object "Name", call "setX"", for messages.
+    QString callPlace(const tsObject* object, const QByteArray& call) const
+    {
+        return tr("%1: object %2, call %3").arg(source, quoted(QByteArray(object->getName())), quoted(call));
     }
     std::unique_ptr<tsClassInfo> readClass(const QJsonValue& value);
     bool readCall(const QJsonValue& value, const QString& className, tsClassInfo* info);
@@ -277,7 +285,7 @@ bool Reading::readDocument(const QByteArray& json, QJsonObject* root)
     const QString unknown = unknownKey(*root, { "classes", "objects" });
     if (!unknown.isEmpty())
         return fail(QStringLiteral("%1: %2").arg(source, unknown));
-    if (holdsNul(*root))
+    if (holdsNul(json))
         return fail(tr("%1: a text holds a NUL character").arg(source));
     return true;
 }
@@ -445,20 +453,21 @@ bool Reading::readObjects(const QJsonArray& list, tsScene* scene)
         const QString name = nameValue.toString();
         if (!value.isObject() || !nameValue.isString() || name.isEmpty() || classValue.isUndefined())
             return fail(tr("%1: every object needs a class and a name").arg(source));
-        const QString where = tr("%1: object %2").arg(source, quoted(name));
+        // Made only for a message: a large scene has many objects and no fault.
+        const auto where = [&] { return tr("%1: object %2").arg(source, quoted(name)); };
         const QString unknown = unknownKey(o, { "class", "name", "calls" });
         if (!unknown.isEmpty())
-            return fail(QStringLiteral("%1: %2").arg(where, unknown));
+            return fail(QStringLiteral("%1: %2").arg(where(), unknown));
         if (!classValue.isString())
-            return fail(tr("%1: \"class\" must be the name of a class, not %2").arg(where, spelt(classValue)));
+            return fail(tr("%1: \"class\" must be the name of a class, not %2").arg(where(), spelt(classValue)));
         const QJsonValue calls = o.value(QLatin1String("calls"));
         if (!(calls.isArray() || calls.isUndefined()))
-            return fail(tr("%1: \"calls\" must be a list of calls, not %2").arg(where, spelt(calls)));
+            return fail(tr("%1: \"calls\" must be a list of calls, not %2").arg(where(), spelt(calls)));
         tsClassInfo* info = content->findClass(classValue.toString().toUtf8().constData());
         if (!info)
-            return fail(tr("%1: unknown class %2").arg(where, quoted(classValue.toString())));
+            return fail(tr("%1: unknown class %2").arg(where(), quoted(classValue.toString())));
         if (!content->createObject(info, name.toUtf8().constData(), scene))
-            return fail(tr("%1: the name is used by another object").arg(where));
+            return fail(tr("%1: the name is used by another object").arg(where()));
     }
     return true;
 }
@@ -484,15 +493,15 @@ bool Reading::readObjectCall(const QJsonValue& entry, tsObject* object, int orde
         return fail(tr("%1: object %2: a call must be a list of its name and its values, not %3")
                         .arg(source, quoted(QByteArray(object->getName())), spelt(entry)));
     const QByteArray callName = items.first().toString().toUtf8();
-    const QString where = tr("%1: object %2, call %3").arg(source, quoted(QByteArray(object->getName())), quoted(callName));
+    const auto where = [&] { return callPlace(object, callName); };
     const tsClassInfo::Call* call = object->getClassInfo()->findCall(callName.constData());
     if (!call)
-        return fail(tr("%1: unknown call of class %2").arg(where, quoted(QByteArray(object->getClassInfo()->getName()))));
+        return fail(tr("%1: unknown call of class %2").arg(where(), quoted(QByteArray(object->getClassInfo()->getName()))));
     if (items.size() - 1 != qsizetype(call->args.size()))
-        return fail(tr("%1: wrong number of values: expected %2, got %3").arg(where, QString::number(call->args.size()), QString::number(items.size() - 1)));
+        return fail(tr("%1: wrong number of values: expected %2, got %3").arg(where(), QString::number(call->args.size()), QString::number(items.size() - 1)));
     tsProperty* property = object->storeCall(callName.constData());
     if (property->getFileOrder() >= 0)
-        return fail(tr("%1: the call is given twice").arg(where));
+        return fail(tr("%1: the call is given twice").arg(where()));
     property->setFileOrder(order);
     for (int v = 1; v < items.size(); ++v) {
         const QJsonValue item = items.at(v);
@@ -502,12 +511,12 @@ bool Reading::readObjectCall(const QJsonValue& entry, tsObject* object, int orde
         const QString typeName = QLatin1String(tsPropValSchema::valueTypeName(propVal->getSchema()->getValueType()));
         if (!item.isString())
             return fail(tr("%1: value %2 is not a text: a %3 is written as a text, or null for its initial value")
-                            .arg(where, spelt(item), typeName));
+                            .arg(where(), spelt(item), typeName));
         const QByteArray text = item.toString().toUtf8();
         if (!propVal->setValue(text.constData()))
-            return fail(tr("%1: value %2 is not a valid %3").arg(where, quoted(text), typeName));
+            return fail(tr("%1: value %2 is not a valid %3").arg(where(), quoted(text), typeName));
         if (propVal->getSchema()->getValueType() == tsPropValSchema::RefType && !text.isEmpty())
-            refs.push_back({ where, text, call->repeat });
+            refs.push_back({ propVal, call->repeat });
     }
     return true;
 }
@@ -515,19 +524,22 @@ bool Reading::readObjectCall(const QJsonValue& entry, tsObject* object, int orde
 bool Reading::checkReferences()
 {
     for (const PendingRef& ref : refs) {
-        const qsizetype split = ref.text.indexOf("::");
-        const QByteArray className = ref.text.left(split);
+        const QByteArray& text = ref.value->getVariant().getText();
+        const tsProperty* property = ref.value->getProperty();
+        const auto where = [&] { return callPlace(property->getObject(), property->getName()); };
+        const qsizetype split = text.indexOf("::");
         // "Class::" alone names no object; an entry of a repeated call
         // exists to name one.
-        if (split + 2 == ref.text.size()) {
+        if (split + 2 == text.size()) {
+            const QByteArray className = text.left(split);
             if (ref.entry)
-                return fail(tr("%1: %2 names no object, and an entry must name one").arg(ref.where, quoted(ref.text)));
+                return fail(tr("%1: %2 names no object, and an entry must name one").arg(where(), quoted(text)));
             if (className.isEmpty() || !content->findClass(className.constData()))
-                return fail(tr("%1: %2 names no class").arg(ref.where, quoted(ref.text)));
+                return fail(tr("%1: %2 names no class").arg(where(), quoted(text)));
             continue;
         }
-        if (!content->resolveRef(ref.text))
-            return fail(tr("%1: %2 names no object of that class").arg(ref.where, quoted(ref.text)));
+        if (!content->resolveRef(text))
+            return fail(tr("%1: %2 names no object of that class").arg(where(), quoted(text)));
     }
     return true;
 }

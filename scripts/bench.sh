@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks in release mode and runs them offscreen: first the
-# heap figures, with glibc's thread cache off, then every timing, its
+# heap figures, with glibc's thread cache off, then each scene size in a
+# process of its own (start-up, memory, load), then every timing, its
 # repetitions interleaved at random with those of all the others; then a
 # summary with the machine, the code and each target met or not.
 #
 #   scripts/bench.sh                 run everything (about ten minutes)
 #   scripts/bench.sh --update-doc    the same, then put the summary into docs/benchmarks.md
 #   scripts/bench.sh --benchmark_filter=refresh    further options go to the benchmark program
+#   KROVERLAY_BENCH_SCENES="1000 10000" scripts/bench.sh    other scene sizes (default: 1,000 to 1,000,000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +27,7 @@ source scripts/setup.sh
 
 build=${KROVERLAY_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKROVERLAY_BUILD_TESTS=OFF -DKROVERLAY_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j4 --target bench_panels
+cmake --build "$build" -j4 --target bench_panels bench_scene
 bench="$build/bin/bench_panels"
 
 work=$(mktemp -d)
@@ -34,6 +36,13 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== Heap, glibc thread cache off"
 GLIBC_TUNABLES=glibc.malloc.tcache_count=0 "$bench" --heap="$work/heap.txt"
+
+echo
+echo "== Scenes, each size in a process of its own"
+: >"$work/scenes.txt"
+for objects in ${KROVERLAY_BENCH_SCENES:-1000 10000 100000 1000000}; do
+    "$build/bin/bench_scene" "$objects" --figures="$work/scenes.txt"
+done
 
 echo
 echo "== Timings"
@@ -50,6 +59,9 @@ cpu=$(grep -m 1 '^model name' /proc/cpuinfo | sed 's/^[^:]*: *//')
     echo "Code:    $(git describe --always --dirty 2>/dev/null || echo unknown) of $(git log -1 --format=%cs 2>/dev/null || echo '?')"
     echo "Machine: $(nproc) cores, ${cpu}, Debian $(cat /etc/debian_version), release build ($build)"
     cat "$work/summary.txt"
+    echo
+    echo "Scenes, each size in a process of its own (start-up: the editor's window, the file opened, until its first paint)"
+    cat "$work/scenes.txt"
 } >"$work/block.txt"
 echo
 echo "== Summary"

@@ -112,6 +112,9 @@ void tst_scene::objectsGetEveryCallWithDefaults()
     QVERIFY2(scene.loadJson(R"({"objects":[{"class":"Overlay2DText","name":"A","calls":[
         ["setTrackingTarget","Transform::"],["addChannel",""]]}]})", &error), qPrintable(error));
     QCOMPARE(valueText(scene.findObject("A"), "setTrackingTarget"), QByteArray("Transform::"));
+    // An escaped backslash before "u0000" writes no NUL.
+    QVERIFY2(scene.loadJson(R"({"objects":[{"class":"Channel","name":"A\\u0000B"}]})", &error), qPrintable(error));
+    QVERIFY(scene.findObject("A\\u0000B"));
 }
 
 void tst_scene::badFilesAreRefusedWhole_data()
