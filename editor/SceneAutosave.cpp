@@ -126,7 +126,10 @@ void SceneAutosave::write()
         }
     }
     QString error;
-    if (!tsFileSaver::save(recoveryFile, editor->getScene()->toJson(), &error))
+    // A scene that no file can hold as it is (a text that is no UTF-8) is
+    // not copied: the last copy stays, whole.
+    const QByteArray json = editor->getScene()->toJson(&error);
+    if (json.isNull() || !tsFileSaver::save(recoveryFile, json, &error))
         emit writeFailed(error);
 }
 

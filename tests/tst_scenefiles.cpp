@@ -8,6 +8,7 @@
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsScene.h"
+#include "tsToolBasedEditor.h"
 #include "tstEditorFixture.h"
 #include "tstWhenShown.h"
 
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,6 +132,7 @@ private slots:
     void changedFileIsOfferedForReload();
     void changedFileUnderUnsavedEdits();
     void autosaveKeepsWorkThroughAKill();
+    void autosaveKeepsTheLastCopyOfAnUnkeepableText();
 };
 
 void tst_scenefiles::initTestCase()
@@ -311,6 +314,38 @@ void tst_scenefiles::autosaveKeepsWorkThroughAKill()
         QCOMPARE(recoveryFiles().size(), 1);
     }
     QCOMPARE(recoveryFiles(), QStringList()); // the window's clean end removed it
+}
+
+// A text that no scene file can hold as it is (bytes that are no UTF-8) is
+// never written changed: the recovery file keeps the last copy, whole, and
+// the failure is told.
+void tst_scenefiles::autosaveKeepsTheLastCopyOfAnUnkeepableText()
+{
+    QSettings().setValue(QLatin1String(SceneAutosave::intervalKey), 1);
+    auto defaultInterval = qScopeGuard([] { QSettings().remove(QLatin1String(SceneAutosave::intervalKey)); });
+    tsScene scene;
+    QString error;
+    QVERIFY2(scene.loadFile(QStringLiteral(KROVERLAY_EXAMPLES "/demo.scene.json"), &error), qPrintable(error));
+    tsToolBasedEditor editor(&scene);
+    SceneAutosave autosave;
+    QSignalSpy failed(&autosave, &SceneAutosave::writeFailed);
+    autosave.start(&editor, QString());
+    tsObject* score = scene.findObject("Score");
+    editor.showObject(score);
+    tsPropVal* height = score->findProperty("setFontTypeHeight")->getPropVal(0);
+    QVERIFY(height->setValue("40"));
+    editor.notifyValueChange(height, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!autosave.file().isEmpty(), 5000);
+    const QByteArray copy = contentOf(autosave.file());
+    QVERIFY(copy.contains("\"40\""));
+
+    tsPropVal* text = score->findProperty("setString")->getPropVal(0);
+    QVERIFY(text->setValue("lone \xED\xA0\x80 half"));
+    editor.notifyValueChange(text, nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
+    QVERIFY2(failed.at(0).at(0).toString().contains(QLatin1String("not valid UTF-8")), qPrintable(failed.at(0).at(0).toString()));
+    QCOMPARE(contentOf(autosave.file()), copy);
+    autosave.finish();
 }
 
 QTEST_MAIN(tst_scenefiles)
