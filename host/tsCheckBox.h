@@ -14,4 +14,5 @@ public:
 
     using QCheckBox::update;
     void update(tsCustomView* view, tsProperty* property) override;
+    std::optional<QString> description() const override;
 };

@@ -3,6 +3,8 @@
 
 #include "tsNumberText.h"
 #include "tsPropVal.h"
+#include "tsPropValSchema.h"
+#include "tsValueRange.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -21,6 +23,7 @@ void tsColorSelect::update(tsCustomView* v, tsProperty* property)
 {
     if (!beginUpdate(v, property))
         return;
+    showDescription();
     showColor();
 }
 
@@ -40,6 +43,15 @@ bool tsColorSelect::setColor(const QColor& c)
         return false;
     showColor();
     return true;
+}
+
+std::optional<QString> tsColorSelect::description() const
+{
+    const tsPropValSchema* schema = propVal ? propVal->getSchema() : nullptr;
+    const guVec3f* c = schema ? schema->getDefault().getVec3f() : nullptr;
+    if (!c)
+        return QString();
+    return tsValueRange::defaultTip(QColor::fromRgbF(c->x, c->y, c->z).name());
 }
 
 void tsColorSelect::choose()

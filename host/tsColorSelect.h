@@ -16,6 +16,7 @@ public:
 
     using QPushButton::update;
     void update(tsCustomView* view, tsProperty* property) override;
+    std::optional<QString> description() const override;
 
     // The colour shown (invalid when unbound or never entered).
     QColor color() const;

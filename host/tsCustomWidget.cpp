@@ -127,6 +127,20 @@ QString tsCustomWidget::caption() const
     return text.isEmpty() ? QString::fromUtf8(apiCall.c_pstr()) : text;
 }
 
+void tsCustomWidget::showDescription()
+{
+    const std::optional<QString> described = description();
+    if (!described || !tipWidget)
+        return;
+    const QString& now = *described;
+    const QString current = tipWidget->toolTip();
+    if (!current.isEmpty() && current != shownDescription)
+        return;
+    shownDescription = now;
+    if (current != now)
+        tipWidget->setToolTip(now);
+}
+
 bool tsCustomWidget::isReadOnly() const
 {
     return propVal && propVal->getSchema()->isReadOnly();

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -44,6 +45,16 @@ public:
     // the API call where it has none. Names the widget's edits on the undo
     // stack.
     QString caption() const;
+
+    // The tooltip, and so the description a screen reader reads, that a
+    // widget gives of itself: its default, and for numbers the range, in the
+    // language now loaded; empty when unbound. None for widgets whose
+    // tooltips follow what is typed into them (they show their own).
+    virtual std::optional<QString> description() const { return std::nullopt; }
+    // Shows description() unless the widget's tooltip came from elsewhere
+    // (its form, or a panel's rule, which keep theirs). After an update and
+    // on a change of language.
+    void showDescription();
 
     // True when the bound value must not be edited.
     bool isReadOnly() const;
@@ -165,6 +176,8 @@ private:
     };
 
     QWidget* widget;
+    // The tooltip showDescription() last gave.
+    QString shownDescription;
     Lookup found;
     Inputs lastUpdate;
     // Counts the tags given, so that an update sees a new one without

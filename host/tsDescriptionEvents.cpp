@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tsDescriptionEvents.h"
 
+#include "tsCustomWidget.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,6 +26,10 @@ void tsDescriptionEvents::alertRefused(QWidget* widget)
 
 bool tsDescriptionEvents::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::LanguageChange) {
+        if (auto* bound = static_cast<tsCustomWidget*>(watched->qt_metacast("tsCustomWidget")))
+            bound->showDescription();
+    }
     if (event->type() == QEvent::ToolTipChange && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         // A description of its own is what a reader reads instead, and Qt

@@ -7,7 +7,8 @@
 // them of a new description only when the accessible description is set.
 // This filter tells them when the tooltip of a bound widget changes (a
 // refused entry, a new range, another language), so that a reader speaks
-// the new one. One filter serves every widget.
+// the new one, and gives the widgets that describe themselves their
+// description in a new language. One filter serves every widget.
 class tsDescriptionEvents : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tsDropList.h"
 
+#include "tsPropVal.h"
+#include "tsPropValSchema.h"
+#include "tsValueRange.h"
 #include "tsWheelGuard.h"
 
 tsDropList::tsDropList(QComboBox* comboBox, const char* cls, const char* call, const char* arg)
@@ -28,6 +31,7 @@ void tsDropList::update(tsCustomView* v, tsProperty* property)
         forgetLastUpdate();
     if (!beginUpdate(v, property))
         return;
+    showDescription();
     // The entry of a value is looked up again only for another value or
     // other entries.
     const QByteArray value = valueText();
@@ -45,6 +49,17 @@ void tsDropList::update(tsCustomView* v, tsProperty* property)
         const QSignalBlocker blocker(this);
         setCurrentIndex(wanted);
     }
+}
+
+std::optional<QString> tsDropList::description() const
+{
+    const tsPropValSchema* schema = propVal ? propVal->getSchema() : nullptr;
+    const QByteArray value = schema ? schema->format(schema->getDefault()) : QByteArray();
+    if (value.isEmpty())
+        return QString();
+    // The entry a user sees, not the value it writes.
+    const int entry = findData(QString::fromUtf8(value));
+    return tsValueRange::defaultTip(entry >= 0 ? itemText(entry) : QString::fromUtf8(value));
 }
 
 void tsDropList::wheelEvent(QWheelEvent* event)

@@ -18,6 +18,7 @@ public:
 
     using QComboBox::update;
     void update(tsCustomView* view, tsProperty* property) override;
+    std::optional<QString> description() const override;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

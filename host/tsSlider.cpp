@@ -3,6 +3,7 @@
 
 #include "tsNumberText.h"
 #include "tsPropVal.h"
+#include "tsValueRange.h"
 #include "tsWheelGuard.h"
 
 #include <cmath>
@@ -35,6 +36,7 @@ void tsSlider::update(tsCustomView* v, tsProperty* property)
         forgetLastUpdate();
     if (!beginUpdate(v, property))
         return;
+    showDescription();
     const double value = propVal ? propVal->getVariant().getDouble() : 0.0;
     const int position = int(std::lround(value * scale));
     if (low == minimum() && high == maximum() && position == QSlider::value())
@@ -42,6 +44,11 @@ void tsSlider::update(tsCustomView* v, tsProperty* property)
     const QSignalBlocker blocker(this);
     setRange(low, high);
     setValue(position);
+}
+
+std::optional<QString> tsSlider::description() const
+{
+    return propVal ? tsValueRange(propVal->getSchema()).normalTip() : QString();
 }
 
 void tsSlider::wheelEvent(QWheelEvent* event)

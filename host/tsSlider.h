@@ -18,6 +18,7 @@ public:
 
     using QSlider::update;
     void update(tsCustomView* view, tsProperty* property) override;
+    std::optional<QString> description() const override;
     int getScale() const { return scale; }
 
     double minValue;

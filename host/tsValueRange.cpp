@@ -81,11 +81,16 @@ QString tsValueRange::normalTip() const
     if (schema->getDefault().getType() != gcVariant::None) {
         const QByteArray def = schema->format(schema->getDefault());
         if (!def.isEmpty())
-            parts << tr("Default value: %1.").arg(QString::fromUtf8(def));
+            parts << defaultTip(QString::fromUtf8(def));
     }
     if (hasBounds())
         parts << tr("Valid range is %1.").arg(rangeText());
     return parts.join(QStringLiteral("  "));
+}
+
+QString tsValueRange::defaultTip(const QString& shownDefault)
+{
+    return tr("Default value: %1.").arg(shownDefault);
 }
 
 QString tsValueRange::errorTip(Fit fit) const

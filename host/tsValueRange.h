@@ -44,6 +44,9 @@ public:
     static QString rangeText(const QString& low, const QString& high);
     // The default and the range, as far as the schema has them.
     QString normalTip() const;
+    // "Default value: Arial.": the default as a widget shows it, in the
+    // wording of normalTip().
+    static QString defaultTip(const QString& shownDefault);
     // Why a text or value was refused.
     QString errorTip(Fit fit) const;
 

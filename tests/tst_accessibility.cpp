@@ -62,7 +62,11 @@ class tst_accessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QApplication::removeTranslator(&german); }
+    void cleanup()
+    {
+        QApplication::removeTranslator(&german);
+        QApplication::removeTranslator(&germanHost);
+    }
 
     void everyEditableWidgetHasItsOwnName_data();
     void everyEditableWidgetHasItsOwnName();
@@ -76,6 +80,8 @@ private slots:
     void groupsAreNamedByTheirTitle();
     void tablesAreNamedAfterTheirCaption_data();
     void tablesAreNamedAfterTheirCaption();
+    void widgetsDescribeTheirDefault_data();
+    void widgetsDescribeTheirDefault();
     void originDescriptionFollowsTheTrackedObject_data();
     void originDescriptionFollowsTheTrackedObject();
     void descriptionOfAnErrorTip();
@@ -85,6 +91,7 @@ private slots:
 
 private:
     QTranslator german;
+    QTranslator germanHost;
 };
 
 void tst_accessibility::everyEditableWidgetHasItsOwnName_data()
@@ -372,6 +379,55 @@ void tst_accessibility::tablesAreNamedAfterTheirCaption()
     QApplication::installTranslator(&german);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QTRY_COMPARE(accessible(table, QAccessible::Name), germanName);
+}
+
+void tst_accessibility::widgetsDescribeTheirDefault_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("widget");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("inGerman");
+    // In the wording of the host's number boxes.
+    QTest::newRow("scale slider") << QByteArray("Overlay2DImage") << QByteArray("XSizeSlider")
+                                  << QStringLiteral("Default value: 1.  Valid range is 0 to 1.")
+                                  << QStringLiteral("Standardwert: 1.  Gültiger Bereich: 0 bis 1.");
+    QTest::newRow("check box") << QByteArray("Overlay2DText") << QByteArray("ItalicCheckBox")
+                               << QStringLiteral("Default value: off.") << QStringLiteral("Standardwert: aus.");
+    // The entry a user sees, not the value it writes.
+    QTest::newRow("drop list") << QByteArray("Overlay2DText") << QByteArray("FontComboBox")
+                               << QStringLiteral("Default value: Arial.") << QStringLiteral("Standardwert: Arial.");
+    QTest::newRow("colour button") << QByteArray("Overlay2DText") << QByteArray("ColorSelect")
+                                   << QStringLiteral("Default value: #ffffff.")
+                                   << QStringLiteral("Standardwert: #ffffff.");
+    // The module's own wording stays.
+    QTest::newRow("origin slider") << QByteArray("Overlay2DText") << QByteArray("XOffsetSlider")
+                                   << QStringLiteral("Default: 0. Valid Range is 0 to 1.")
+                                   << QStringLiteral("Standard: 0. Gültiger Bereich: 0 bis 1.");
+}
+
+// Every bound widget describes its default, the sliders their range too,
+// in the language on show; the description is the widget's tooltip.
+void tst_accessibility::widgetsDescribeTheirDefault()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(QByteArray, widget);
+    QFETCH(QString, description);
+    QFETCH(QString, inGerman);
+    Panel p(className.constData());
+    QWidget* w = p.widget(widget.constData());
+    QCOMPARE(accessible(w, QAccessible::Description), description);
+    QCOMPARE(w->toolTip(), description);
+
+    QLibrary module(QStringLiteral(KROVERLAY_MODULE_PATH));
+    QVERIFY2(module.load(), qPrintable(module.errorString()));
+    QVERIFY(german.load(QStringLiteral(":/kroverlay/i18n/kroverlay_de.qm")));
+    QVERIFY(germanHost.load(QStringLiteral(":/tshost/i18n/tshost_de.qm")));
+    QApplication::installTranslator(&german);
+    QApplication::installTranslator(&germanHost);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    p.fixture.object->touch();
+    p.refresh();
+    QCOMPARE(accessible(w, QAccessible::Description), inGerman);
 }
 
 void tst_accessibility::originDescriptionFollowsTheTrackedObject_data()

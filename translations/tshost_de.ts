@@ -20,9 +20,22 @@
     </message>
 </context>
 <context>
+    <name>tsCheckBox</name>
+    <message>
+        <location filename="../host/tsCheckBox.cpp" line="+37"/>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
     <name>tsColorSelect</name>
     <message>
-        <location filename="../host/tsColorSelect.cpp" line="+49"/>
+        <location filename="../host/tsColorSelect.cpp" line="+61"/>
         <source>Choose a colour</source>
         <translation>Farbe wählen</translation>
     </message>
@@ -74,7 +87,7 @@
 <context>
     <name>tsGenericView</name>
     <message>
-        <location filename="../host/tsGenericView.cpp" line="+178"/>
+        <location filename="../host/tsGenericView.cpp" line="+216"/>
         <source>Choose a file (F4)</source>
         <translation>Datei wählen (F4)</translation>
     </message>
@@ -111,7 +124,7 @@
 <context>
     <name>tsScene</name>
     <message>
-        <location filename="../host/tsScene.cpp" line="+32"/>
+        <location filename="../host/tsScene.cpp" line="+34"/>
         <source>%1: not a regular file: a scene is read from a regular file only</source>
         <translation>%1: keine reguläre Datei: Eine Szene wird nur aus einer regulären Datei gelesen</translation>
     </message>
@@ -121,7 +134,7 @@
         <translation>%1: %2 Bytes sind mehr, als eine Szenendatei enthalten darf (1 GiB)</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+56"/>
         <source>%1: there is not enough memory to load the scene</source>
         <translation>%1: Der Speicher reicht nicht, um die Szene zu laden</translation>
     </message>
@@ -421,7 +434,7 @@
         <translation>%1 in %2 umbenennen</translation>
     </message>
     <message>
-        <location filename="../host/tsToolBasedEditor.cpp" line="+172"/>
+        <location filename="../host/tsToolBasedEditor.cpp" line="+170"/>
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
     </message>
@@ -436,7 +449,7 @@
         <translation>Das Objekt ist nicht in der Szene.</translation>
     </message>
     <message>
-        <location filename="../host/tsValueCommand.cpp" line="+14"/>
+        <location filename="../host/tsValueCommand.cpp" line="+15"/>
         <source>Change %1 of %2</source>
         <translation>%1 von %2 ändern</translation>
     </message>
@@ -459,17 +472,17 @@
         <translation>%1 oder weniger</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>Default value: %1.</source>
         <translation>Standardwert: %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-6"/>
         <source>Valid range is %1.</source>
         <translation>Gültiger Bereich: %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>This value is out of range.</source>
         <translation>Dieser Wert liegt außerhalb des Bereichs.</translation>
     </message>
