@@ -90,9 +90,24 @@ private slots:
     void genericViewWidgetsHaveNames();
 
 private:
+    // The module's and the host's German, for the rest of the test function.
+    void switchToGerman();
+
     QTranslator german;
     QTranslator germanHost;
 };
+
+void tst_accessibility::switchToGerman()
+{
+    // The module's translations come with the module.
+    QLibrary module(QStringLiteral(KROVERLAY_MODULE_PATH));
+    QVERIFY2(module.load(), qPrintable(module.errorString()));
+    QVERIFY(german.load(QStringLiteral(":/kroverlay/i18n/kroverlay_de.qm")));
+    QVERIFY(germanHost.load(QStringLiteral(":/tshost/i18n/tshost_de.qm")));
+    QApplication::installTranslator(&german);
+    QApplication::installTranslator(&germanHost);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
 
 void tst_accessibility::everyEditableWidgetHasItsOwnName_data()
 {
@@ -109,11 +124,9 @@ void tst_accessibility::everyEditableWidgetHasItsOwnName()
     QFETCH(QByteArray, className);
     QFETCH(bool, inGerman);
     if (inGerman) {
-        // The module's translations come with the module.
-        QLibrary module(QStringLiteral(KROVERLAY_MODULE_PATH));
-        QVERIFY2(module.load(), qPrintable(module.errorString()));
-        QVERIFY(german.load(QStringLiteral(":/kroverlay/i18n/kroverlay_de.qm")));
-        QApplication::installTranslator(&german);
+        switchToGerman();
+        if (QTest::currentTestFailed())
+            return;
     }
     Panel p(className.constData());
     const tsWidgetList& list = p.view->getWidgetList();
@@ -326,11 +339,7 @@ void tst_accessibility::groupsAreNamedByTheirTitle()
     // A frame without a title stays a plain frame.
     QCOMPARE_NE(QAccessible::queryAccessibleInterface(p.widget("MainFrame"))->role(), QAccessible::Grouping);
 
-    QLibrary module(QStringLiteral(KROVERLAY_MODULE_PATH));
-    QVERIFY2(module.load(), qPrintable(module.errorString()));
-    QVERIFY(german.load(QStringLiteral(":/kroverlay/i18n/kroverlay_de.qm")));
-    QApplication::installTranslator(&german);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    switchToGerman();
     QCOMPARE(group->text(QAccessible::Name), germanName);
 }
 
@@ -373,11 +382,7 @@ void tst_accessibility::tablesAreNamedAfterTheirCaption()
     QCOMPARE(accessible(editor, QAccessible::Name), column);
     QTest::keyClick(editor, Qt::Key_Escape);
 
-    QLibrary module(QStringLiteral(KROVERLAY_MODULE_PATH));
-    QVERIFY2(module.load(), qPrintable(module.errorString()));
-    QVERIFY(german.load(QStringLiteral(":/kroverlay/i18n/kroverlay_de.qm")));
-    QApplication::installTranslator(&german);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    switchToGerman();
     QTRY_COMPARE(accessible(table, QAccessible::Name), germanName);
 }
 
@@ -418,13 +423,7 @@ void tst_accessibility::widgetsDescribeTheirDefault()
     QCOMPARE(accessible(w, QAccessible::Description), description);
     QCOMPARE(w->toolTip(), description);
 
-    QLibrary module(QStringLiteral(KROVERLAY_MODULE_PATH));
-    QVERIFY2(module.load(), qPrintable(module.errorString()));
-    QVERIFY(german.load(QStringLiteral(":/kroverlay/i18n/kroverlay_de.qm")));
-    QVERIFY(germanHost.load(QStringLiteral(":/tshost/i18n/tshost_de.qm")));
-    QApplication::installTranslator(&german);
-    QApplication::installTranslator(&germanHost);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    switchToGerman();
     p.fixture.object->touch();
     p.refresh();
     QCOMPARE(accessible(w, QAccessible::Description), inGerman);
