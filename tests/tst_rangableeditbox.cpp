@@ -118,8 +118,6 @@ private slots:
     void validatorByType_data();
     void validatorByType();
     void noRangeMeansNoLimit();
-    void oneSidedIntRange_data();
-    void oneSidedIntRange();
     void hiddenHidesAndDoesNotBind();
     void disabledKeepsItsText();
     void missingPropertyOrUnmatchedKeyDisables();
@@ -255,6 +253,13 @@ void tst_rangableeditbox::boundsAreInclusive_data()
     QTest::newRow("integer above") << QByteArray("setCount") << "11" << false;
     QTest::newRow("integer below") << QByteArray("setCount") << "-1" << false;
     QTest::newRow("double maximum") << QByteArray("setDistance") << "1000" << true;
+    // A side without a bound is open as far as an int goes.
+    QTest::newRow("minimum only, above it") << QByteArray("setLevel") << "5" << true;
+    QTest::newRow("minimum only, far above") << QByteArray("setLevel") << "2147483647" << true;
+    QTest::newRow("minimum only, below") << QByteArray("setLevel") << "-1" << false;
+    QTest::newRow("maximum only, below it") << QByteArray("setDepth") << "-5" << true;
+    QTest::newRow("maximum only, far below") << QByteArray("setDepth") << "-2147483648" << true;
+    QTest::newRow("maximum only, above") << QByteArray("setDepth") << "11" << false;
 }
 
 void tst_rangableeditbox::boundsAreInclusive()
@@ -563,34 +568,6 @@ void tst_rangableeditbox::noRangeMeansNoLimit()
         QCOMPARE(b.textColor(), QColor(Qt::black));
         QCOMPARE(b.fixture.value("setFree")->getVariant().getFloat(), QByteArray(text).toFloat());
     }
-}
-
-void tst_rangableeditbox::oneSidedIntRange_data()
-{
-    QTest::addColumn<QByteArray>("call");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("taken");
-    // The open side is open as far as an int goes.
-    QTest::newRow("minimum only, above it") << QByteArray("setLevel") << "5" << true;
-    QTest::newRow("minimum only, far above") << QByteArray("setLevel") << "2147483647" << true;
-    QTest::newRow("minimum only, below") << QByteArray("setLevel") << "-1" << false;
-    QTest::newRow("maximum only, below it") << QByteArray("setDepth") << "-5" << true;
-    QTest::newRow("maximum only, far below") << QByteArray("setDepth") << "-2147483648" << true;
-    QTest::newRow("maximum only, above") << QByteArray("setDepth") << "11" << false;
-}
-
-void tst_rangableeditbox::oneSidedIntRange()
-{
-    QFETCH(QByteArray, call);
-    QFETCH(QString, typed);
-    QFETCH(bool, taken);
-
-    Box b(call.constData());
-    b.update();
-    const QByteArray before = b.fixture.text(call.constData());
-    b.box->setText(typed);
-    QCOMPARE(b.red(), !taken);
-    QCOMPARE(b.fixture.text(call.constData()), taken ? typed.toLatin1() : before);
 }
 
 void tst_rangableeditbox::hiddenHidesAndDoesNotBind()
