@@ -13,7 +13,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-KEYS = {"End": 0xFF57, "BackSpace": 0xFF08, "Tab": 0xFF09, "Down": 0xFF54}
+KEYS = {"End": 0xFF57, "BackSpace": 0xFF08, "Tab": 0xFF09, "Down": 0xFF54, "Return": 0xFF0D}
 
 # The first object is shown when the scene opens.
 SCENE = {
@@ -180,6 +180,21 @@ def text_panel(app, events):
               True)
         check("the Font list reads its new entry", font.name, "System")
 
+    # Tracking an object widens the origin's range: the box's description
+    # says so, and readers are told.
+    tracked = find(app, pyatspi.ROLE_COMBO_BOX, "Tracked Object:")
+    if tracked and box:
+        tracked.queryComponent().grabFocus()
+        pump(2, lambda: tracked.getState().contains(pyatspi.STATE_FOCUSED))
+        events.clear()
+        # Down opens the list of objects; the next entry is the first object.
+        press("Down")
+        pump(1)
+        press("Down", "Return")
+        check("a range switch sends the description change", events.wait(
+            "object:property-change:accessible-description", box), True)
+        check("the description gives the new range", "-1 to 1" in box.description, True)
+
 
 def image_panel(app):
     sponsor = find(app, pyatspi.ROLE_LIST_ITEM, "Sponsor  Overlay2DImage")
@@ -190,6 +205,18 @@ def image_panel(app):
     if table:
         check("the image table is named after its caption", table.name, "Images")
         check("the table takes the focus", table.getState().contains(pyatspi.STATE_FOCUSABLE), True)
+
+
+def language_switch(app, events):
+    box = find(app, pyatspi.ROLE_TEXT, "Origin X")
+    german = find(app, pyatspi.ROLE_MENU_ITEM, "Deutsch")
+    if not box or not german:
+        return
+    events.clear()
+    german.queryAction().doAction(0)
+    check("a language switch sends the description change", events.wait(
+        "object:property-change:accessible-description", box), True)
+    check("the description is German", box.description.startswith("Standardwert"), True)
 
 
 def main():
@@ -207,6 +234,7 @@ def main():
             return 1
         text_panel(app, events)
         image_panel(app)
+        language_switch(app, events)
     finally:
         editor.terminate()
         try:
