@@ -52,5 +52,8 @@ fi
 # The session bus starts the accessibility bus and its registry on demand;
 # both take DISPLAY from its environment, which keys are sent through.
 export DISPLAY=$display XDG_RUNTIME_DIR=$work
+# The editor keeps its settings (recent files, language) and its recovery
+# files in folders of the test's own, never in the user's.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_STATE_HOME=$work/state
 unset QT_QPA_PLATFORM
 dbus-run-session -- "$python" "$here/tst_screenreader.py" "$editor" "$work"
