@@ -10,7 +10,7 @@ tsProperty::tsProperty(const tsClassInfo::Call& call, tsObject* object)
 {
     values.reserve(call.args.size());
     for (const tsPropValSchema& schema : call.args)
-        values.push_back(std::make_unique<tsPropVal>(&schema, this));
+        values.emplace_back(&schema, this);
 }
 
 tsProperty::~tsProperty() = default;
@@ -43,17 +43,17 @@ tsPropVal* tsProperty::getPropVal(int index) const
 {
     if (index < 0 || index >= int(values.size()))
         return nullptr;
-    return values[size_t(index)].get();
+    return &values[size_t(index)];
 }
 
 tsPropVal* tsProperty::findPropVal(const char* argName) const
 {
     if (!argName)
         return getPropVal(0);
-    for (const auto& v : values) {
-        const char* name = v->getSchema()->getArgName();
+    for (tsPropVal& v : values) {
+        const char* name = v.getSchema()->getArgName();
         if (name && std::strcmp(name, argName) == 0)
-            return v.get();
+            return &v;
     }
     return nullptr;
 }

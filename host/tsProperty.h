@@ -5,7 +5,6 @@
 #include "tsClassInfo.h"
 #include "tsPropVal.h"
 
-#include <memory>
 #include <vector>
 
 class tsObject;
@@ -17,6 +16,9 @@ class TSHOST_EXPORT tsProperty : public guBase
 public:
     tsProperty(const tsClassInfo::Call& call, tsObject* object);
     ~tsProperty() override;
+    // Its values point back at it.
+    tsProperty(const tsProperty&) = delete;
+    tsProperty& operator=(const tsProperty&) = delete;
 
     tsObject* getObject() const { return object; }
     const tsClassInfo::Call& getCall() const { return call; }
@@ -47,5 +49,8 @@ private:
     tsObject* object;
     int fileOrder = -1;
     bool set = false;
-    std::vector<std::unique_ptr<tsPropVal>> values;
+    // Held in place, one block for all of them, and never moved: a scene has
+    // millions, and widgets keep their addresses. A const property still
+    // hands them out for writing, as the host's interface does.
+    mutable std::vector<tsPropVal> values;
 };

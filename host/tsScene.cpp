@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -67,7 +68,7 @@ bool tsScene::loadFile(const QString& path, QString* error)
     bool read = false;
     try {
         QByteArray json;
-        read = readSceneFile(path, &json, &message) && load(json, path, &message);
+        read = readSceneFile(path, &json, &message) && load(std::move(json), path, &message);
     } catch (const std::bad_alloc&) {
         message = outOfMemory(path);
     }
@@ -99,13 +100,13 @@ QString tsScene::outOfMemory(const QString& source)
     return tr("%1: there is not enough memory to load the scene").arg(source);
 }
 
-bool tsScene::load(const QByteArray& json, const QString& source, QString* error)
+bool tsScene::load(QByteArray json, const QString& source, QString* error)
 {
     // Read into a content of its own, which replaces the scene's only once
     // all of it was read: a file refused, or too large for the memory left,
     // leaves the scene as it was.
     std::unique_ptr<tsSceneContent> loaded = withBuiltInClasses();
-    if (!tsSceneReader::readScene(json, source, this, loaded.get(), error))
+    if (!tsSceneReader::readScene(std::move(json), source, this, loaded.get(), error))
         return false;
     content = std::move(loaded);
     rosterStamp = tsObject::newStamp();

@@ -72,7 +72,8 @@ public:
     tsObject* createObject(const char* className, const char* name);
 
 private:
-    bool load(const QByteArray& json, const QString& source, QString* error);
+    // Takes the text: read from a file, it is let go once parsed.
+    bool load(QByteArray json, const QString& source, QString* error);
     static QString outOfMemory(const QString& source);
 
     std::unique_ptr<tsSceneContent> content;

@@ -566,12 +566,16 @@ bool tsSceneReader::readCatalogue(const QString& path, tsSceneContent* content, 
     return true;
 }
 
-bool tsSceneReader::readScene(const QByteArray& json, const QString& source, tsScene* scene, tsSceneContent* content,
+bool tsSceneReader::readScene(QByteArray json, const QString& source, tsScene* scene, tsSceneContent* content,
                               QString* error)
 {
     Reading reading(source, content);
     QJsonObject root;
-    const bool read = reading.readDocument(json, &root) && reading.readClasses(root.value(QLatin1String("classes")), true)
+    const bool parsed = reading.readDocument(json, &root);
+    // The document holds all of it now: a text no caller keeps goes before
+    // the objects are made.
+    json = QByteArray();
+    const bool read = parsed && reading.readClasses(root.value(QLatin1String("classes")), true)
         && reading.readObjects(root.value(QLatin1String("objects")).toArray(), scene)
         && reading.readCalls(root.value(QLatin1String("objects")).toArray()) && reading.checkReferences();
     if (!read)

@@ -24,6 +24,7 @@ public:
     static bool readCatalogue(const QString& path, tsSceneContent* content, QString* error);
     // A whole scene text into content, which already holds the built-in
     // classes; source names the text in messages. Its objects belong to scene.
-    static bool readScene(const QByteArray& json, const QString& source, tsScene* scene, tsSceneContent* content,
+    // The text is let go once parsed, before the objects are made.
+    static bool readScene(QByteArray json, const QString& source, tsScene* scene, tsSceneContent* content,
                           QString* error);
 };
