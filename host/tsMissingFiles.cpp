@@ -29,8 +29,8 @@ std::vector<tsMissingFiles::Entry> tsMissingFiles::list(const tsScene& scene)
     std::vector<Entry> entries;
     for (int i = 0; i < scene.getNumObjects(); ++i) {
         const tsObject* object = scene.getObject(i);
-        for (int p = 0; p < object->getNumProperties(); ++p) {
-            const tsProperty* property = object->getProperty(p);
+        // A file name the object does not store holds an empty initial value.
+        for (const auto& property : object->storedProperties()) {
             for (int v = 0; v < property->getNumPropVals(); ++v) {
                 const tsPropVal* value = property->getPropVal(v);
                 if (value->getSchema()->getValueType() != tsPropValSchema::FileType)

@@ -3,6 +3,7 @@
 // every call of its class, and a load that runs out of memory is refused
 // like a bad file. The allocator of this test program can be told to fail,
 // as a machine whose memory is used up does.
+#include "tsMissingFiles.h"
 #include "tsObject.h"
 #include "tsOutOfRange.h"
 #include "tsProperty.h"
@@ -148,6 +149,7 @@ void tst_scenememory::objectsStoreTheCallsMadeOnThem()
         // Walks over the whole scene read what the objects store.
         QVERIFY(scene.toJson().contains(R"({ "class": "Wide", "name": "W4", "calls": [ ["set4", "3"] ] })"));
         QVERIFY(tsOutOfRange::list(scene).empty());
+        QVERIFY(tsMissingFiles::list(scene).empty());
         QVERIFY(tsSceneEdit::references(scene, scene.findObject("W1")).empty());
     }
     const tsObject* untouched = scene.findObject("W4");
@@ -171,7 +173,8 @@ void tst_scenememory::callsWhoseDefaultsNameSomethingAreSeenByWalks()
 {
     // Defaults that name an object or a file, and one outside its own range:
     // objects that never make these calls still take part in a rename, a
-    // save into another folder and the list of values out of range.
+    // save into another folder and the lists of values out of range and of
+    // files not found.
     tsScene scene;
     QString error;
     QVERIFY2(scene.loadJson(R"({ "classes": [ { "name": "Probe", "calls": [
@@ -187,6 +190,9 @@ void tst_scenememory::callsWhoseDefaultsNameSomethingAreSeenByWalks()
     const std::vector<tsOutOfRange::Entry> outside = tsOutOfRange::list(scene);
     QCOMPARE(int(outside.size()), 1);
     QCOMPARE(outside.front().call, QByteArray("setLevel"));
+    const std::vector<tsMissingFiles::Entry> missing = tsMissingFiles::list(scene);
+    QCOMPARE(int(missing.size()), 1);
+    QCOMPARE(missing.front().object, probe);
 
     tsObject* cam = scene.findObject("Cam");
     QCOMPARE(tsSceneEdit::referrers(scene, cam), std::vector<tsObject*>{ scene.findObject("P") });
