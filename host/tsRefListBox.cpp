@@ -55,10 +55,11 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
             item->setCheckState(Qt::Unchecked);
         }
     }
-    // The entries are read once, not once per listed object; ticks are set
-    // only where they differ from what the list shows: a refresh mostly
+    // The entries are read once into a set, so that a list of many objects
+    // ticked by as many entries costs their sum, not their product; ticks are
+    // set only where they differ from what the list shows: a refresh mostly
     // changes none.
-    const QList<QByteArray> named = namedRefs();
+    const QSet<QByteArray> named = namedRefs();
     for (size_t i = 0; i < shownTicks.size(); ++i) {
         const Qt::CheckState wanted = named.contains(shownRefs[qsizetype(i)]) ? Qt::Checked : Qt::Unchecked;
         if (shownTicks[i] != wanted) {
@@ -80,9 +81,9 @@ bool tsRefListBox::shows(const std::vector<tsObject*>& now) const
     return true;
 }
 
-QList<QByteArray> tsRefListBox::namedRefs() const
+QSet<QByteArray> tsRefListBox::namedRefs() const
 {
-    QList<QByteArray> refs;
+    QSet<QByteArray> refs;
     const tsObject* o = object();
     const int entries = o ? o->getNumEntries(apiCall) : 0;
     refs.reserve(entries);
@@ -91,7 +92,7 @@ QList<QByteArray> tsRefListBox::namedRefs() const
         const tsPropVal* value = o->getEntry(apiCall, i)->getPropVal(0);
         const QByteArray text = value ? value->getSchema()->format(value->getVariant()) : QByteArray();
         if (!text.isNull())
-            refs.append(text);
+            refs.insert(text);
     }
     return refs;
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QListWidget>
+#include <QSet>
 
 // The objects of a class, each checked when a repeated call of the object on
 // show ("addChannel") names it. Checking adds such a call, unchecking removes
@@ -24,8 +25,8 @@ public:
 private:
     void toggle(QListWidgetItem* item);
     tsProperty* entryNaming(const QByteArray& ref) const;
-    // The reference text of each entry of the call, in entry order.
-    QList<QByteArray> namedRefs() const;
+    // The reference texts that the entries of the call name.
+    QSet<QByteArray> namedRefs() const;
     bool shows(const std::vector<tsObject*>& now) const;
 
     guString childClass;
