@@ -27,7 +27,7 @@ source scripts/setup.sh
 
 build=${KROVERLAY_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKROVERLAY_BUILD_TESTS=OFF -DKROVERLAY_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j4 --target bench_panels bench_scene
+cmake --build "$build" -j4 --target bench_panels bench_scene bench_scale
 bench="$build/bin/bench_panels"
 
 work=$(mktemp -d)
@@ -53,6 +53,14 @@ echo "== Timings"
     --benchmark_report_aggregates_only=true --heap_figures="$work/heap.txt" --summary="$work/summary.txt" \
     ${options[@]+"${options[@]}"}
 
+echo
+echo "== The editor as its scene grows, one scene size a process"
+: >"$work/scale.txt"
+for objects in 1000 10000 100000; do
+    "$build/bin/bench_scale" --objects="$objects" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+        --targets="$work/scale.txt"
+done
+
 cpu=$(grep -m 1 '^model name' /proc/cpuinfo | sed 's/^[^:]*: *//')
 {
     echo "Command: scripts/bench.sh${options[*]+ ${options[*]}}"
@@ -62,6 +70,9 @@ cpu=$(grep -m 1 '^model name' /proc/cpuinfo | sed 's/^[^:]*: *//')
     echo
     echo "Scenes, each size in a process of its own (start-up: the editor's window, the file opened, until its first paint)"
     cat "$work/scenes.txt"
+    echo
+    echo "The editor as its scene grows (medians of 3, one process a scene size)"
+    cat "$work/scale.txt"
 } >"$work/block.txt"
 echo
 echo "== Summary"
