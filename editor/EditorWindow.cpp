@@ -46,6 +46,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace {
 
 const char* const recentFilesKey = "recentFiles";
@@ -81,6 +83,9 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
 {
     setWindowIcon(QIcon(QStringLiteral(":/overlay-editor/overlay-editor.svg")));
     objects->setObjectName(QStringLiteral("ObjectList"));
+    // Every row is one line of text: the list lays out a large scene from
+    // one row's size instead of measuring each.
+    objects->setUniformItemSizes(true);
     // An item view draws no focus of its own: its frame shows where Tab is.
     objects->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid palette(mid); }"
                                           "QListWidget:focus { border: 1px solid palette(highlight); }"));
@@ -458,7 +463,7 @@ void EditorWindow::install(std::unique_ptr<tsScene> scene, const QString& path)
     currentScene = std::move(scene);
     currentEditor = std::make_unique<tsToolBasedEditor>(currentScene.get());
     tsToolBasedEditor* e = currentEditor.get();
-    connect(e, &tsToolBasedEditor::valueChanged, this, &EditorWindow::refreshCalls);
+    connect(e, &tsToolBasedEditor::valueChanged, this, [this](tsPropVal* value) { refreshCall(value); });
     connect(e, &tsToolBasedEditor::objectChanged, this, &EditorWindow::refreshCalls);
     connect(e, &tsToolBasedEditor::objectRestored, this, [this](tsObject* o) {
         if (o == shownObject)
@@ -526,17 +531,55 @@ void EditorWindow::showView(tsObject* object)
 
 void EditorWindow::listObjects()
 {
+    {
+        const QSignalBlocker blocker(objects);
+        objects->clear();
+    }
+    listedObjects.clear();
+    listedNames.clear();
+    syncObjectList();
+}
+
+// A command adds, removes or renames one object (its undo the same), and
+// the rows around it stay: only the rows between the unchanged head and
+// tail of the list are taken or made, and only renamed rows relabelled, so
+// that a change in a large scene costs the rows it touches.
+void EditorWindow::syncObjectList()
+{
     const QSignalBlocker blocker(objects);
-    objects->clear();
-    for (int i = 0; i < currentScene->getNumObjects(); ++i)
-        objects->addItem(objectLabel(currentScene->getObject(i)));
+    const int count = currentScene->getNumObjects();
+    const int listed = int(listedObjects.size());
+    int head = 0;
+    while (head < count && head < listed && currentScene->getObject(head) == listedObjects[size_t(head)])
+        ++head;
+    int tail = 0;
+    while (tail < count - head && tail < listed - head
+           && currentScene->getObject(count - 1 - tail) == listedObjects[size_t(listed - 1 - tail)])
+        ++tail;
+    for (int row = listed - tail - 1; row >= head; --row)
+        delete objects->takeItem(row);
+    listedObjects.erase(listedObjects.begin() + head, listedObjects.begin() + (listed - tail));
+    listedNames.erase(listedNames.begin() + head, listedNames.begin() + (listed - tail));
+    for (int row = head; row < count - tail; ++row) {
+        const tsObject* o = currentScene->getObject(row);
+        objects->insertItem(row, objectLabel(o));
+        listedObjects.insert(listedObjects.begin() + row, o);
+        listedNames.insert(listedNames.begin() + row, QByteArray(o->getName()));
+    }
+    for (int row = 0; row < count; ++row) {
+        const tsObject* o = listedObjects[size_t(row)];
+        if (std::strcmp(o->getName(), listedNames[size_t(row)].constData()) != 0) {
+            listedNames[size_t(row)] = o->getName();
+            objects->item(row)->setText(objectLabel(o));
+        }
+    }
     updateEmptySceneHint();
 }
 
 void EditorWindow::refreshObjectList()
 {
     const int oldRow = objects->currentRow();
-    listObjects();
+    syncObjectList();
     const int shownRow = currentScene->indexOfObject(shownObject);
     if (shownRow >= 0) {
         // Still on show; its panel lists the objects it may refer to anew.
@@ -580,22 +623,50 @@ bool EditorWindow::focusNextPrevChild(bool next)
 
 void EditorWindow::refreshCalls()
 {
-    calls->setRowCount(0);
-    if (!shownObject)
-        return;
-    calls->setRowCount(shownObject->getNumProperties());
-    for (int i = 0; i < shownObject->getNumProperties(); ++i) {
-        const tsProperty* p = shownObject->getProperty(i);
-        QStringList values;
+    const int count = shownObject ? shownObject->getNumProperties() : 0;
+    calls->setRowCount(count);
+    for (int row = 0; row < count; ++row)
+        showCall(row);
+}
+
+void EditorWindow::refreshCall(const tsPropVal* value)
+{
+    // A write changes one value: its row alone is shown anew, so that an
+    // edit in an object of many calls (a long line strip) costs one row.
+    for (int row = 0; shownObject && row < shownObject->getNumProperties(); ++row) {
+        const tsProperty* p = shownObject->getProperty(row);
         for (int v = 0; v < p->getNumPropVals(); ++v) {
-            guString text;
-            const char* name = p->getPropVal(v)->getSchema()->getArgName();
-            const QString value = QString::fromUtf8(p->getPropVal(v)->getValue(text));
-            values << (name ? QStringLiteral("%1 = %2").arg(QLatin1String(name), value) : value);
+            if (p->getPropVal(v) == value) {
+                showCall(row);
+                return;
+            }
         }
-        calls->setItem(i, 0, new QTableWidgetItem(QString::fromUtf8(p->getName())));
-        calls->setItem(i, 1, new QTableWidgetItem(values.join(QStringLiteral(", "))));
     }
+}
+
+void EditorWindow::showCall(int row)
+{
+    const tsProperty* p = shownObject->getProperty(row);
+    QStringList values;
+    for (int v = 0; v < p->getNumPropVals(); ++v) {
+        guString text;
+        const char* name = p->getPropVal(v)->getSchema()->getArgName();
+        const QString value = QString::fromUtf8(p->getPropVal(v)->getValue(text));
+        values << (name ? QStringLiteral("%1 = %2").arg(QLatin1String(name), value) : value);
+    }
+    setCallText(row, 0, QString::fromUtf8(p->getName()));
+    setCallText(row, 1, values.join(QStringLiteral(", ")));
+}
+
+// The table's items stay from one refresh to the next; only a text that
+// differs is set, so that the table redraws and relays out what changed.
+void EditorWindow::setCallText(int row, int column, const QString& text)
+{
+    QTableWidgetItem* item = calls->item(row, column);
+    if (!item)
+        calls->setItem(row, column, new QTableWidgetItem(text));
+    else if (item->text() != text)
+        item->setText(text);
 }
 
 void EditorWindow::updateTitle()

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class EditorLanguage;
 class ModuleLoader;
@@ -23,6 +24,7 @@ class QVBoxLayout;
 class SceneAutosave;
 class SceneFileWatcher;
 class tsObject;
+class tsPropVal;
 class tsScene;
 class tsToolBasedEditor;
 
@@ -146,6 +148,8 @@ private:
     void showView(tsObject* object);
     // Fills the object list without selecting anything.
     void listObjects();
+    // Brings the rows in step with the scene's objects.
+    void syncObjectList();
     // Lists the objects anew after they changed, keeping the one on show.
     void refreshObjectList();
     // What a scene just opened holds that the user should know of before
@@ -154,7 +158,12 @@ private:
     void reportMissingFiles();
     // Shows such a list once, beside the window, without stopping the user.
     void showReport(const QString& objectName, const QString& title, const QString& text, const QString& details);
+    // The call table: every row for the object on show, or the one row
+    // holding a value that was written.
     void refreshCalls();
+    void refreshCall(const tsPropVal* value);
+    void showCall(int row);
+    void setCallText(int row, int column, const QString& text);
     void updateTitle();
     void updateObjectActions();
 
@@ -165,6 +174,9 @@ private:
     QPointer<tsCustomView> currentPanel;
     tsObject* shownObject = nullptr;
     QListWidget* objects;
+    // The object of each row of the list, and the name it is listed by.
+    std::vector<const tsObject*> listedObjects;
+    std::vector<QByteArray> listedNames;
     QVBoxLayout* panelArea;
     QLabel* emptySceneHint;
     QTableWidget* calls;

@@ -167,6 +167,8 @@ private slots:
     void undoInAnUntouchedBoxUndoesTheScene();
     void undoShowsTheObjectItChanged();
     void objectsThroughTheMenus();
+    void objectCommandsKeepTheOtherRows();
+    void aWriteChangesOnlyItsCallRow();
     void removingAReferencedObjectAsksFirst();
     void newScene();
     void saveAsAddsTheExtension();
@@ -414,6 +416,74 @@ void tst_editor::objectsThroughTheMenus()
     QCOMPARE(s.listed(), QStringList({ "Camera", "Ball", "Main", "Replay", "Sponsor", "BallMarker", "Score", "BallSpeed",
                                        "OffsideLine", "Distance" }));
     QVERIFY(!s.window.isWindowModified());
+}
+
+// A command changes the rows of the objects it touches: every other row stays
+// the item it was, as does a renamed one, so that a large scene is not listed
+// anew for each command or undo.
+void tst_editor::objectCommandsKeepTheOtherRows()
+{
+    Session s;
+    QListWidget* list = s.window.objectList();
+    auto items = [list] {
+        QList<QListWidgetItem*> all;
+        for (int i = 0; i < list->count(); ++i)
+            all << list->item(i);
+        return all;
+    };
+    const QList<QListWidgetItem*> before = items();
+    const QStringList names = s.listed();
+
+    s.window.select(s.row("Ball"));
+    action(s.window, "actionDuplicate")->trigger();
+    QList<QListWidgetItem*> after = items();
+    QCOMPARE(s.listed().at(2), QStringLiteral("Ball2"));
+    after.removeAt(2);
+    QCOMPARE(after, before);
+
+    s.window.select(s.row("Sponsor"));
+    action(s.window, "actionRemove")->trigger();
+    QVERIFY(!s.listed().contains(QStringLiteral("Sponsor")));
+
+    QString error;
+    QVERIFY2(s.window.editor()->renameObject(s.window.scene()->findObject("Camera"), "Eye", &error), qPrintable(error));
+    QCOMPARE(list->item(0), before.at(0));
+    QCOMPARE(list->item(0)->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("Eye"));
+
+    action(s.window, "actionUndo")->trigger();
+    action(s.window, "actionUndo")->trigger();
+    action(s.window, "actionUndo")->trigger();
+    QCOMPARE(s.listed(), names);
+    after = items();
+    const int sponsor = names.indexOf(QStringLiteral("Sponsor"));
+    QVERIFY(after.at(sponsor) != before.at(sponsor)); // made again as it came back
+    after.removeAt(sponsor);
+    QList<QListWidgetItem*> kept = before;
+    kept.removeAt(sponsor);
+    QCOMPARE(after, kept);
+}
+
+// A write shows anew only the call that holds the value: the table's other
+// rows are left as they are.
+void tst_editor::aWriteChangesOnlyItsCallRow()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    s.window.select(s.row("Score"));
+    QTableWidget* table = s.window.callTable();
+    QList<QTableWidgetItem*> before;
+    for (int row = 0; row < table->rowCount(); ++row)
+        before << table->item(row, 0) << table->item(row, 1);
+    QLineEdit* x = s.box("XOffsetEdit");
+    x->setFocus();
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("0.3"));
+    const int origin = table->findItems(QStringLiteral("setOrigin"), Qt::MatchExactly).value(0)->row();
+    QCOMPARE(table->item(origin, 1)->text(), QStringLiteral("x = 0.3, y = 0.05"));
+    QList<QTableWidgetItem*> after;
+    for (int row = 0; row < table->rowCount(); ++row)
+        after << table->item(row, 0) << table->item(row, 1);
+    QCOMPARE(after, before);
 }
 
 void tst_editor::removingAReferencedObjectAsksFirst()
