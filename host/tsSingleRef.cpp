@@ -14,53 +14,45 @@
 #include <vector>
 
 // The entries of a single reference: "(none)" first, then the objects of the
-// class in scene order. Item data is the value text an entry writes.
+// class in scene order. It reads the scene's own list of the class's objects
+// as rows are drawn, and copies nothing: a panel opens in a scene of many
+// thousand objects without naming each. The rows follow the scene by its
+// roster stamp, which moves whenever an object comes, goes or is renamed.
+// Item data is the value text an entry writes.
 class tsSingleRefModel : public QAbstractListModel
 {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(names.size()) + 1; }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : listed + 1; }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
         const int row = index.row();
-        if (row < 0 || row > int(names.size()))
+        if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::UserRole)
             return {};
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return row == 0 ? tsSingleRef::tr("(none)") : QString::fromUtf8(names[size_t(row) - 1]);
-        if (role == Qt::UserRole)
-            return row == 0 ? QString() : QString::fromUtf8(className + "::" + names[size_t(row) - 1]);
-        return {};
+        if (row == 0)
+            return role == Qt::UserRole ? QString() : tsSingleRef::tr("(none)");
+        const tsObject* o = objectAt(row);
+        if (!o)
+            return {};
+        return QString::fromUtf8(role == Qt::UserRole ? o->refText() : QByteArray(o->getName()));
     }
 
-    // Whether these are the objects shown, by identity and by name (an
-    // object may have been renamed).
-    bool shows(const std::vector<tsObject*>& now) const
+    // Takes the objects of the class in the scene; true when the rows changed.
+    bool follow(const tsScene* s, const char* cls)
     {
-        if (now.size() != shown.size())
+        const quint64 stamp = s ? s->getRosterStamp() : 0;
+        if (followed && s == scene && stamp == roster && className == cls)
             return false;
-        for (size_t i = 0; i < now.size(); ++i) {
-            if (now[i] != shown[i] || std::strcmp(now[i]->getName(), names[i].constData()) != 0)
-                return false;
-        }
-        return true;
-    }
-
-    void show(const std::vector<tsObject*>& now, const QByteArray& cls)
-    {
         beginResetModel();
-        shown.assign(now.begin(), now.end());
-        names.clear();
-        names.reserve(now.size());
-        rows.clear();
-        rows.reserve(qsizetype(now.size()));
-        for (size_t i = 0; i < now.size(); ++i) {
-            names.emplace_back(now[i]->getName());
-            rows.insert(names.back(), int(i) + 1);
-        }
+        followed = true;
+        scene = s;
+        roster = stamp;
         className = cls;
+        listed = int(objects().size());
         endResetModel();
+        return true;
     }
 
     // The entry of a value text: 0 for none, -1 for an object not listed.
@@ -68,17 +60,31 @@ public:
     {
         if (ref.isEmpty())
             return 0;
-        const QByteArray prefix = className + "::";
-        if (!ref.startsWith(prefix))
-            return -1;
-        return rows.value(ref.mid(prefix.size()), -1);
+        const tsObject* o = scene ? scene->resolveRef(ref) : nullptr;
+        const std::vector<tsObject*>& now = objects();
+        const auto found = o ? std::find(now.begin(), now.end(), o) : now.end();
+        return found == now.end() ? -1 : int(found - now.begin()) + 1;
     }
 
 private:
-    std::vector<const tsObject*> shown;
-    std::vector<QByteArray> names;
-    QHash<QByteArray, int> rows;
+    const std::vector<tsObject*>& objects() const
+    {
+        static const std::vector<tsObject*> none;
+        return scene && !className.isEmpty() ? scene->objectsOfClass(className.constData()) : none;
+    }
+    // Null for a row past the objects there are now: the rows are told of a
+    // change only at the next update.
+    const tsObject* objectAt(int row) const
+    {
+        const std::vector<tsObject*>& now = objects();
+        return row >= 1 && row <= listed && size_t(row) <= now.size() ? now[size_t(row) - 1] : nullptr;
+    }
+
+    bool followed = false;
+    const tsScene* scene = nullptr;
+    quint64 roster = 0;
     QByteArray className;
+    int listed = 0;
 };
 
 tsSingleRef::tsSingleRef(QWidget* parent, const char* name)
@@ -104,13 +110,11 @@ void tsSingleRef::update(tsCustomView* v, tsProperty* property)
     if (!beginUpdate(v, property))
         return;
     const QSignalBlocker blocker(this);
-    // Rebuilt only when the objects changed: an update may come from inside
+    // Reset only when the objects changed: an update may come from inside
     // this box's own activation.
-    const std::vector<tsObject*>& now = objectsOfClass(childClass);
-    if (!entries->shows(now)) {
-        entries->show(now, QByteArray(childClass.c_str()));
+    const tsObject* o = object();
+    if (entries->follow(o ? o->getScene() : nullptr, childClass.c_str()))
         rowFound.known = false;
-    }
     // The entry of a value is looked up again only for another value or
     // other entries.
     const QByteArray value = valueText();

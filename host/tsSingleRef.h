@@ -13,8 +13,9 @@ class tsSingleRefModel;
 // reads the new value at once. A pick is made in the open list (a click, or
 // Return there): the arrow keys on the closed box open the list rather than
 // pick each entry they pass, and the wheel never picks, since a listener may
-// act on a pick (a panel clears values when nothing is tracked). The entries are rebuilt in one go, and only
-// when the objects of the class changed: a scene may hold a great many.
+// act on a pick (a panel clears values when nothing is tracked). The
+// entries are read from the scene as they are drawn, never copied: a scene
+// may hold a great many.
 class TSHOST_EXPORT tsSingleRef : public QComboBox, public tsCustomWidget
 {
     Q_OBJECT
