@@ -2,7 +2,8 @@
 // What the editor costs as its scene grows, on the real window: selecting an
 // overlay until its panel is painted, the object commands and their undo,
 // undo of steps on objects far apart, and an image panel whose channel list
-// ticks as many entries as there are channels. One scene size a process
+// ticks as many entries as there are channels; with --strip=N, one cell edit
+// in a line strip of N points. One scene size a process
 // (--objects=N): a scene held by an earlier run would slow the allocations
 // of the next and flatter the growth. After the runs it prints a target line
 // for each figure.
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -36,6 +38,17 @@
 namespace {
 
 int objects = 1000;
+// With --strip=N the scene is one line strip of N points instead.
+int stripPoints = 0;
+
+QByteArray stripScene(int points)
+{
+    QByteArray json = R"({ "objects": [ { "class": "Channel", "name": "Main" },
+        { "class": "Overlay2DLineStrip", "name": "Strip", "calls": [ ["addChannel", "Channel::Main"])";
+    for (int i = 0; i < points; ++i)
+        json += R"(, ["addVertex", ")" + QByteArray::number(i * 0.0001) + R"(", "0.5"])";
+    return json + "] } ] }\n";
+}
 
 // The editor on the synthetic scene of the process's size, shown offscreen.
 struct Fixture
@@ -48,7 +61,7 @@ struct Fixture
         window = std::make_unique<EditorWindow>(module);
         path = dir.filePath(QStringLiteral("scene.scene.json"));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(syntheticScene(objects)) < 0)
+        if (!file.open(QIODevice::WriteOnly) || file.write(stripPoints ? stripScene(stripPoints) : syntheticScene(objects)) < 0)
             qFatal("cannot write %s", qPrintable(path));
         file.close();
         if (!window->openScene(path, &error))
@@ -205,6 +218,27 @@ void channelList(benchmark::State& state)
     }
 }
 
+// One cell of the strip's point table typed into and committed, as the
+// cell editor commits it, until the window is painted.
+void stripCellEdit(benchmark::State& state)
+{
+    Fixture& f = *fixture;
+    f.window->select(f.row("Strip"));
+    f.settle();
+    auto* table = f.window->panel() ? f.window->panel()->findChild<QTableView*>() : nullptr;
+    if (!table) {
+        state.SkipWithError("no point table");
+        return;
+    }
+    const QModelIndex cell = table->model()->index(stripPoints / 2, 1);
+    const QString texts[] = { QStringLiteral("0.25"), QStringLiteral("0.75") };
+    int i = 0;
+    for (auto _ : state) {
+        table->model()->setData(cell, texts[++i & 1], Qt::EditRole);
+        f.settle();
+    }
+}
+
 class Collector : public benchmark::ConsoleReporter
 {
 public:
@@ -233,6 +267,14 @@ void target(FILE* out, const std::string& what, double figure, double limit, con
 
 void printTargets(const Collector& c, FILE* out)
 {
+    if (stripPoints) {
+        const auto it = c.milliseconds.find("editor/strip_cell_edit");
+        const double figure = it == c.milliseconds.end() ? 0.0 : it->second;
+        std::fprintf(out, "  %-66s %9.2f ms  <= 16 ms  %s\n",
+                     ("one cell edit in a line strip of " + std::to_string(stripPoints) + " points, until painted").c_str(),
+                     figure, figure > 0 && figure <= 16 ? "met" : "NOT met");
+        return;
+    }
     auto at = [&c](const char* name) {
         const auto it = c.milliseconds.find(name);
         return it == c.milliseconds.end() ? 0.0 : it->second;
@@ -269,6 +311,17 @@ const char* takeFlag(int& argc, char** argv, const char* flag)
     return nullptr;
 }
 
+void registerSceneBenchmarks()
+{
+    benchmark::RegisterBenchmark("editor/select", selection)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("editor/duplicate", duplicate)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("editor/add", add)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("editor/rename", rename)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("editor/remove", remove)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("editor/undo_across", undoAcross)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("editor/channel_list", channelList)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -277,6 +330,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (const char* n = takeFlag(argc, argv, "--objects"))
         objects = std::max(8, std::atoi(n));
+    if (const char* n = takeFlag(argc, argv, "--strip"))
+        stripPoints = std::max(1, std::atoi(n));
     const char* targetsPath = takeFlag(argc, argv, "--targets");
     QApplication app(argc, argv);
     // The window keeps its layout and recent files; a run leaves the user's alone.
@@ -284,13 +339,10 @@ int main(int argc, char** argv)
     Fixture f;
     fixture = &f;
 
-    benchmark::RegisterBenchmark("editor/select", selection)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("editor/duplicate", duplicate)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("editor/add", add)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("editor/rename", rename)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("editor/remove", remove)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("editor/undo_across", undoAcross)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("editor/channel_list", channelList)->Unit(benchmark::kMillisecond);
+    if (stripPoints)
+        benchmark::RegisterBenchmark("editor/strip_cell_edit", stripCellEdit)->Unit(benchmark::kMillisecond);
+    else
+        registerSceneBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -303,3 +355,4 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+

@@ -60,6 +60,8 @@ for objects in 1000 10000 100000; do
     "$build/bin/bench_scale" --objects="$objects" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
         --targets="$work/scale.txt"
 done
+"$build/bin/bench_scale" --strip=100000 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    --targets="$work/scale.txt"
 
 cpu=$(grep -m 1 '^model name' /proc/cpuinfo | sed 's/^[^:]*: *//')
 {
