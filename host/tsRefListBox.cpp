@@ -17,6 +17,9 @@ tsRefListBox::tsRefListBox(QWidget* parent, const char* name)
         setObjectName(QString::fromLatin1(name));
     tipWidget = this;
     withoutResetMenu();
+    // Every row is a check box and a name: the list lays out many thousand
+    // objects from one row's size instead of measuring each.
+    setUniformItemSizes(true);
     connect(this, &QListWidget::itemChanged, this, &tsRefListBox::toggle);
 }
 
@@ -45,14 +48,22 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
         shownNames.clear();
         shownRefs.clear();
         shownTicks.assign(now.size(), Qt::Unchecked);
+        // The rows are added in one go: one insertion for the list to lay
+        // out, not one for each object.
+        QStringList labels;
+        labels.reserve(qsizetype(now.size()));
         for (const tsObject* each : now) {
             shownNames.emplace_back(each->getName());
             shownRefs.append(each->refText());
-            auto* item = new QListWidgetItem(QString::fromUtf8(shownNames.back()), this);
-            item->setData(Qt::UserRole, QString::fromUtf8(shownRefs.back()));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            labels.append(QString::fromUtf8(shownNames.back()));
+        }
+        addItems(labels);
+        for (int row = 0; row < count(); ++row) {
+            QListWidgetItem* each = item(row);
+            each->setData(Qt::UserRole, QString::fromUtf8(shownRefs[row]));
+            each->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
             // An item draws its check box only once it holds a check state.
-            item->setCheckState(Qt::Unchecked);
+            each->setCheckState(Qt::Unchecked);
         }
     }
     // The entries are read once into a set, so that a list of many objects

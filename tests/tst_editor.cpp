@@ -169,6 +169,7 @@ private slots:
     void objectsThroughTheMenus();
     void objectCommandsKeepTheOtherRows();
     void aWriteChangesOnlyItsCallRow();
+    void anOpenSelectorFollowsTheScene();
     void removingAReferencedObjectAsksFirst();
     void newScene();
     void saveAsAddsTheExtension();
@@ -484,6 +485,42 @@ void tst_editor::aWriteChangesOnlyItsCallRow()
     for (int row = 0; row < table->rowCount(); ++row)
         after << table->item(row, 0) << table->item(row, 1);
     QCOMPARE(after, before);
+}
+
+// The selector of an open panel lists what the scene holds now: objects
+// added, renamed and removed while it is on show.
+void tst_editor::anOpenSelectorFollowsTheScene()
+{
+    Session s;
+    s.window.select(s.row("BallSpeed"));
+    auto* ref = s.window.panel()->findChild<QComboBox*>(QStringLiteral("TrackedObjectRef"));
+    auto entries = [ref] {
+        QStringList texts;
+        for (int i = 0; i < ref->count(); ++i)
+            texts << ref->itemText(i) + QLatin1Char('=') + ref->itemData(i).toString();
+        return texts;
+    };
+    const QStringList before = entries();
+    QCOMPARE(ref->currentText(), QStringLiteral("Ball"));
+
+    tsToolBasedEditor* editor = s.window.editor();
+    QVERIFY(editor->addObject("Transform"));
+    QCOMPARE(s.window.panel()->findChild<QComboBox*>(QStringLiteral("TrackedObjectRef")), ref); // still on show
+    QCOMPARE(entries(), before + QStringList{ QStringLiteral("Transform=Transform::Transform") });
+
+    QString error;
+    QVERIFY2(editor->renameObject(s.window.scene()->findObject("Ball"), "Puck", &error), qPrintable(error));
+    QCOMPARE(ref->currentText(), QStringLiteral("Puck"));
+    QCOMPARE(ref->itemData(ref->currentIndex()).toString(), QStringLiteral("Transform::Puck"));
+
+    QVERIFY(editor->removeObject(s.window.scene()->findObject("Camera")));
+    QVERIFY(!entries().join(QLatin1Char(' ')).contains(QStringLiteral("Camera")));
+    QCOMPARE(ref->currentText(), QStringLiteral("Puck"));
+
+    for (int i = 0; i < 3; ++i)
+        editor->undoStack()->undo();
+    QCOMPARE(entries(), before);
+    QCOMPARE(ref->currentText(), QStringLiteral("Ball"));
 }
 
 void tst_editor::removingAReferencedObjectAsksFirst()
