@@ -12,6 +12,7 @@
 // timing run to report (--heap_figures=FILE). Run it with glibc's thread
 // cache off (GLIBC_TUNABLES=glibc.malloc.tcache_count=0): chunks held in that
 // cache count as in use, which hides part of what a panel frees and holds.
+#include "BenchFlags.h"
 #include "GenericInspector.h"
 #include "SyntheticScene.h"
 #include "krCustomViewFactory.h"
@@ -716,22 +717,6 @@ void registerBenchmarks(int argc, char** argv)
             load->Repetitions(sceneLoadRepetitions(n, repetitions));
         }
     }
-}
-
-// Takes "--flag=value" out of the arguments, so that the benchmark library
-// does not see it.
-const char* takeFlag(int& argc, char** argv, const char* flag)
-{
-    const size_t length = std::strlen(flag);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], flag, length) == 0 && argv[i][length] == '=') {
-            const char* value = argv[i] + length + 1;
-            std::copy(argv + i + 1, argv + argc, argv + i);
-            --argc;
-            return value;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // (--objects=N): a scene held by an earlier run would slow the allocations
 // of the next and flatter the growth. After the runs it prints a target line
 // for each figure.
+#include "BenchFlags.h"
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
 #include "SyntheticScene.h"
@@ -295,20 +296,6 @@ void printTargets(const Collector& c, FILE* out)
     target(out, "undo and redo of steps on objects far apart", at("editor/undo_across") / 2, 16);
     // Linear in the channels: the same time for each, at any scene size.
     target(out, "channel list, open and paint, per channel ticked", at("editor/channel_list") * 1e3 / objects, 20, "µs");
-}
-
-const char* takeFlag(int& argc, char** argv, const char* flag)
-{
-    const size_t length = std::strlen(flag);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], flag, length) == 0 && argv[i][length] == '=') {
-            const char* value = argv[i] + length + 1;
-            std::copy(argv + i + 1, argv + argc, argv + i);
-            --argc;
-            return value;
-        }
-    }
-    return nullptr;
 }
 
 void registerSceneBenchmarks()
