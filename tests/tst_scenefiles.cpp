@@ -128,6 +128,7 @@ class tst_scenefiles : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void ownSaveAndTouchAskNothing();
     void changedFileIsOfferedForReload();
     void changedFileUnderUnsavedEdits();
@@ -139,9 +140,21 @@ void tst_scenefiles::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setOrganizationName(QStringLiteral("kroverlay-tests"));
-    QApplication::setApplicationName(QStringLiteral("tst_scenefiles"));
+    // Test mode's folders are one per user: a run of its own name keeps
+    // the recovery files of another run at the same time (from another
+    // build tree, say) out of this one, and this one's cleaning out of it.
+    QApplication::setApplicationName(QStringLiteral("tst_scenefiles-%1").arg(QApplication::applicationPid()));
     QSettings().clear();
     QDir(SceneAutosave::folder()).removeRecursively();
+}
+
+void tst_scenefiles::cleanupTestCase()
+{
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+    QFile::remove(settings.fileName());
 }
 
 // The editor's own save changes the file it watches, and a program that
@@ -248,8 +261,9 @@ void tst_scenefiles::autosaveKeepsWorkThroughAKill()
     QProcess untitled;
     for (QProcess* child : { &named, &untitled })
         child->setProcessEnvironment(env);
-    named.start(QStringLiteral(KROVERLAY_EDITOR_CHILD_PATH), { QStringLiteral(KROVERLAY_MODULE_PATH), path });
-    untitled.start(QStringLiteral(KROVERLAY_EDITOR_CHILD_PATH), { QStringLiteral(KROVERLAY_MODULE_PATH) });
+    const QStringList childArgs{ QApplication::applicationName(), QStringLiteral(KROVERLAY_MODULE_PATH) };
+    named.start(QStringLiteral(KROVERLAY_EDITOR_CHILD_PATH), childArgs + QStringList{ path });
+    untitled.start(QStringLiteral(KROVERLAY_EDITOR_CHILD_PATH), childArgs);
     for (QProcess* child : { &named, &untitled }) {
         QTRY_VERIFY_WITH_TIMEOUT(child->canReadLine() || child->state() == QProcess::NotRunning, 60000);
         QVERIFY2(child->readLine() == "edited\n", qPrintable(QString::fromLocal8Bit(child->readAllStandardError())));
@@ -291,6 +305,9 @@ void tst_scenefiles::autosaveKeepsWorkThroughAKill()
         // The same left file again, newer than the scene: Discard removes it.
         QFile again(left.file);
         QVERIFY(again.open(QIODevice::WriteOnly) && again.write(kept) == kept.size());
+        // Written just after the save, it may bear the scene's own time to
+        // the millisecond: it is made plainly newer, as a left file is.
+        QVERIFY(again.setFileTime(QFileInfo(path).lastModified().addSecs(1), QFileDevice::FileModificationTime));
         again.close();
         said.clear();
         answer(QStringLiteral("Discard"), &said);
