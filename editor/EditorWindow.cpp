@@ -908,6 +908,8 @@ bool EditorWindow::mayReplace(const QString& path)
 
 void EditorWindow::askAboutDiskChange()
 {
+    // Typing not yet written is an unsaved edit that a reload would drop.
+    commitEdit();
     const QString name = QDir::toNativeSeparators(fileWatcher->path());
     if (!currentEditor->isModified()) {
         if (QMessageBox::question(this, tr("File Changed"),

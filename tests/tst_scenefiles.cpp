@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
@@ -132,6 +133,7 @@ private slots:
     void ownSaveAndTouchAskNothing();
     void changedFileIsOfferedForReload();
     void changedFileUnderUnsavedEdits();
+    void changedFileWhileTyping();
     void autosaveKeepsWorkThroughAKill();
     void autosaveKeepsTheLastCopyOfAnUnkeepableText();
 };
@@ -239,6 +241,26 @@ void tst_scenefiles::changedFileUnderUnsavedEdits()
     QCOMPARE(valueText(*s.window.scene(), "Score", "setString"), QByteArray("4 : 1"));
     QCOMPARE(valueText(*s.window.scene(), "Score", "setBlinkingEnable"), QByteArray("false"));
     QVERIFY(!s.window.isWindowModified());
+}
+
+// Typing not yet written is an unsaved edit: the question says so, and
+// keeping the scene keeps the typing.
+void tst_scenefiles::changedFileWhileTyping()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    auto* box = s.window.panel()->findChild<QLineEdit*>(QStringLiteral("DisplayTextEdit"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("MINE"));
+    QString said;
+    answer(QStringLiteral("Keep My Scene"), &said);
+    writeAsAnotherProgram(s.path, "3 : 1", Writer::Renaming);
+    QTRY_VERIFY(!said.isEmpty());
+    QCOMPARE(said, QStringLiteral("%1 has been changed on disk by another program, and this scene has unsaved changes.")
+                       .arg(s.native()));
+    QCOMPARE(valueText(*s.window.scene(), "Score", "setString"), QByteArray("MINE"));
+    QVERIFY(s.window.isWindowModified());
 }
 
 // Two editors, one on a scene file and one on an untitled scene, each make
