@@ -3,6 +3,7 @@
 
 #include "EditorLanguage.h"
 #include "EditorPanes.h"
+#include "EditorZoom.h"
 #include "ModuleLoader.h"
 #include "PanelRangeCheck.h"
 #include "SceneAutosave.h"
@@ -171,6 +172,8 @@ void EditorWindow::createMenus()
     undoAction->setObjectName(QStringLiteral("actionUndo"));
     redoAction = editMenu->addAction(QString(), QKeySequence::Redo, this, command(&EditorWindow::redo));
     redoAction->setObjectName(QStringLiteral("actionRedo"));
+
+    zoom = new EditorZoom(this, menuBar(), [this] { return currentPanel.data(); });
 
     objectMenu = menuBar()->addMenu(QString());
     addMenu = objectMenu->addMenu(QString());
@@ -520,6 +523,7 @@ void EditorWindow::showView(tsObject* object)
     }
     emptySceneHint->setVisible(!currentPanel);
     if (currentPanel) {
+        zoom->apply(currentPanel);
         panelArea->addWidget(currentPanel);
         currentPanel->update(object, nullptr);
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class EditorLanguage;
+class EditorZoom;
 class ModuleLoader;
 class QAction;
 class QLabel;
@@ -202,4 +203,5 @@ private:
     QAction* removeAction = nullptr;
     SceneFileWatcher* fileWatcher = nullptr;
     SceneAutosave* autosave = nullptr;
+    EditorZoom* zoom = nullptr;
 };

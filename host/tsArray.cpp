@@ -208,7 +208,7 @@ tsArray::tsArray(QWidget* parent, const char* name)
     table->setTabKeyNavigation(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    fitRowHeight();
     table->setTextElideMode(Qt::ElideMiddle);
     table->installEventFilter(this);
     setFocusPolicy(table->focusPolicy());
@@ -278,6 +278,8 @@ void tsArray::changeEvent(QEvent* event)
         // Once the form around has set its names again.
         QMetaObject::invokeMethod(this, &tsArray::nameTable, Qt::QueuedConnection);
     }
+    if (event->type() == QEvent::FontChange)
+        fitRowHeight();
 }
 
 void tsArray::nameTable()
@@ -290,6 +292,17 @@ void tsArray::nameTable()
     }
     if (table->accessibleName() != name)
         table->setAccessibleName(name);
+}
+
+// A row holds a line of text in the font the array has now (the table's).
+// The column titles follow the font too: a header made before the array
+// joined its window can keep the font it had then.
+void tsArray::fitRowHeight()
+{
+    table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* titles = table->horizontalHeader();
+    if (titles->font() != font())
+        titles->setFont(font());
 }
 
 QString tsArray::columnTitle(int column) const

@@ -72,6 +72,7 @@ private:
     // The table takes the focus for the array, so a screen reader meets it
     // and not the array: it carries the array's name, else its caption's.
     void nameTable();
+    void fitRowHeight();
     struct Column
     {
         QString title;

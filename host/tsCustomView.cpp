@@ -6,6 +6,7 @@
 #include "tsPropVal.h"
 #include "tsProperty.h"
 #include "tsToolBasedEditor.h"
+#include "tsViewZoom.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -156,6 +157,20 @@ QSize tsCustomView::viewportSize(int w, int h) const
     if (needH)
         vh -= extent;
     return QSize(qMax(0, vw), qMax(0, vh));
+}
+
+void tsCustomView::setZoom(qreal factor)
+{
+    if (!zoom && factor == 1.0)
+        return;
+    if (!zoom)
+        zoom = std::make_unique<tsViewZoom>(*this);
+    zoom->setFactor(factor);
+}
+
+qreal tsCustomView::getZoom() const
+{
+    return zoom ? zoom->factor() : 1.0;
 }
 
 void tsCustomView::addToTabOrder(QWidget* widget)

@@ -10,11 +10,14 @@
 #include <QPointer>
 #include <QSize>
 
+#include <memory>
+
 class tessoraWindow;
 class tsCustomWidget;
 class tsObject;
 class tsProperty;
 class tsPropVal;
+class tsViewZoom;
 
 // A custom property view: a scroll view whose contents (often one form) have
 // a size of their own, independent of the widgets in them, with the bound
@@ -74,6 +77,11 @@ public:
     // smaller than the frame's inside by each scroll bar the contents need.
     QSize viewportSize(int contentsWidth, int contentsHeight) const;
 
+    // Scales the contents as a whole, fonts and fixed geometry together
+    // (tsViewZoom): 1 shows them as made.
+    void setZoom(qreal factor);
+    qreal getZoom() const;
+
 protected:
     void addToTabOrder(QWidget* widget);
     void resizeEvent(QResizeEvent* event) override;
@@ -86,6 +94,9 @@ protected:
     QSize designSize;
 
 private:
+    // Scales the design size with the contents.
+    friend class tsViewZoom;
+
     void updateScrollBars();
     void setScrollSteps();
     void ensureVisible(const QWidget* widget);
@@ -97,5 +108,6 @@ private:
     QSize contents;
     ResizePolicy policy = AutoOne;
     QPointer<QWidget> autoChild;
+    std::unique_ptr<tsViewZoom> zoom;
     bool layingOut = false;
 };

@@ -42,6 +42,7 @@
 #include <QWheelEvent>
 #include <QTableView>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -201,6 +202,7 @@ private slots:
     void shiftF10OpensTheContextMenu();
     void f6MovesBetweenThePanes();
     void walkingTheTrackedObjectListPicksNothing();
+    void zoomFromTheViewMenu();
 };
 
 void tst_editor::initTestCase()
@@ -1341,6 +1343,58 @@ void tst_editor::walkingTheTrackedObjectListPicksNothing()
     QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setOrigin", 0), QByteArray("0"));
     QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setOrigin", 1), QByteArray("0.1"));
     QCOMPARE(s.window.editor()->undoStack()->count(), 1);
+}
+
+// The View menu's keys zoom the panel on show and every panel shown after;
+// the choice is kept for the next session, and a larger system font zooms by
+// its share on top of it.
+void tst_editor::zoomFromTheViewMenu()
+{
+    QSettings().remove(QStringLiteral("view/zoom"));
+    const auto zoomOf = [](const Session& s, const char* object) {
+        s.window.objectList()->setCurrentRow(s.row(object));
+        return s.window.view()->getZoom();
+    };
+    {
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        QCOMPARE(zoomOf(s, "Score"), 1.0);
+        QWidget* form = s.window.panel()->viewport()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const qreal points = form->font().pointSizeF();
+        s.window.objectList()->setFocus();
+        s.press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+        QCOMPARE(s.window.view()->getZoom(), 1.1);
+        QCOMPARE(form->font().pointSizeF(), points * 1.1);
+        s.press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        s.press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(s.window.view()->getZoom(), 0.9);
+        QCOMPARE(zoomOf(s, "Sponsor"), 0.9);
+        QCOMPARE(zoomOf(s, "Camera"), 0.9); // the generic view too
+        s.press(QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(s.window.view()->getZoom(), 1.0);
+        QVERIFY(!action(s.window, "actionResetZoom")->isEnabled());
+        for (int i = 0; i < 3; ++i)
+            action(s.window, "actionZoomIn")->trigger();
+        QCOMPARE(s.window.view()->getZoom(), 1.5);
+        // Every font of a panel made at that zoom follows, a table's titles too.
+        s.window.objectList()->setCurrentRow(s.row("OffsideLine"));
+        for (const QHeaderView* titles : s.window.view()->findChildren<QHeaderView*>())
+            QCOMPARE(titles->font().pointSizeF(), points * 1.5);
+    }
+    {
+        Session kept;
+        QCOMPARE(zoomOf(kept, "Score"), 1.5);
+    }
+    const QFont systemFont = QApplication::font();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(systemFont);
+        QSettings().remove(QStringLiteral("view/zoom"));
+    });
+    QFont large = systemFont;
+    large.setPointSizeF(systemFont.pointSizeF() * 2);
+    QApplication::setFont(large);
+    Session larger;
+    QCOMPARE(zoomOf(larger, "Score"), 3.0);
 }
 
 QTEST_MAIN(tst_editor)

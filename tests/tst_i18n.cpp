@@ -303,18 +303,18 @@ void tst_i18n::editorLanguageMenu()
     auto caption = [&window] {
         return window.panel()->findChild<QLabel*>(QStringLiteral("TrackedObjectLabel"))->text();
     };
-    QCOMPARE(menuTitles(), QStringList({ "&File", "&Edit", "&Object", "&Language", "&Help" }));
+    QCOMPARE(menuTitles(), QStringList({ "&File", "&Edit", "&View", "&Object", "&Language", "&Help" }));
 
     window.findChild<QAction*>(QStringLiteral("Language_de"))->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(languages.current(), QStringLiteral("de"));
-    QCOMPARE(menuTitles(), QStringList({ "&Datei", "&Bearbeiten", "&Objekt", "&Sprache", "&Hilfe" }));
+    QCOMPARE(menuTitles(), QStringList({ "&Datei", "&Bearbeiten", "&Ansicht", "&Objekt", "&Sprache", "&Hilfe" }));
     QCOMPARE(header(), QStringLiteral("Aufruf"));
     QCOMPARE(caption(), QStringLiteral("Verfolgtes Objekt:"));
 
     window.findChild<QAction*>(QStringLiteral("Language_en"))->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(menuTitles(), QStringList({ "&File", "&Edit", "&Object", "&Language", "&Help" }));
+    QCOMPARE(menuTitles(), QStringList({ "&File", "&Edit", "&View", "&Object", "&Language", "&Help" }));
     QCOMPARE(header(), QStringLiteral("Call"));
     QCOMPARE(caption(), QStringLiteral("Tracked Object:"));
     QVERIFY(!languages.select(QStringLiteral("xx"), &error));

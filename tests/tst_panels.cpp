@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QStyleFactory>
@@ -80,6 +81,8 @@ private slots:
     void channelListWithoutValue();
     void createAndDestroyMany_data() { eachPanel_data(); }
     void createAndDestroyMany();
+    void zoomScalesThePanelAsAWhole_data() { eachPanel_data(); }
+    void zoomScalesThePanelAsAWhole();
     void valuesShowWholeUnderEachStyle_data();
     void valuesShowWholeUnderEachStyle();
 };
@@ -450,27 +453,95 @@ bool hasArrows(const QSpinBox* spin)
 
 } // namespace
 
+// Fonts and fixed geometry grow together, edge by edge, the design size and
+// the resize rule's margin with them; back at 100% everything is as made.
+void tst_panels::zoomScalesThePanelAsAWhole()
+{
+    QFETCH(QByteArray, className);
+    tstPanelFixture p(className.constData());
+    p.refresh();
+    QWidget* form = p.form();
+    auto* frame = p.widget("MainFrame");
+    struct Placed
+    {
+        QPointer<QWidget> widget;
+        QRect geometry;
+    };
+    std::vector<Placed> placed;
+    // The widgets the form places: those whose every holder up to the main
+    // frame is a plain frame or widget.
+    const auto isPlaced = [frame](const QWidget* w) {
+        for (const QWidget* up = w->parentWidget(); up != frame; up = up->parentWidget()) {
+            const QMetaObject* m = up->metaObject();
+            if (m != &QFrame::staticMetaObject && m != &QWidget::staticMetaObject)
+                return false;
+        }
+        return true;
+    };
+    for (QWidget* w : frame->findChildren<QWidget*>()) {
+        if (!w->isWindow() && isPlaced(w))
+            placed.push_back({ w, w->geometry() });
+    }
+    QVERIFY(placed.size() > 10);
+    const QRect frameAsMade = frame->geometry();
+    const QSize design = p.view->getDesignSize();
+    const qreal points = form->font().pointSizeF();
+    const auto at = [](int v, qreal z) { return int(std::lround(v * z)); };
+
+    for (const qreal zoom : { 1.5, 2.0 }) {
+        p.view->setZoom(zoom);
+        QCOMPARE(p.view->getZoom(), zoom);
+        QCOMPARE(form->font().pointSizeF(), points * zoom);
+        QCOMPARE(p.view->getDesignSize(), QSize(at(design.width(), zoom), at(design.height(), zoom)));
+        for (const Placed& w : placed) {
+            const QRect g = w.geometry;
+            const QRect want(QPoint(at(g.left(), zoom), at(g.top(), zoom)),
+                             QPoint(at(g.left() + g.width(), zoom) - 1, at(g.top() + g.height(), zoom) - 1));
+            QVERIFY2(w.widget->geometry() == want, qPrintable(w.widget->objectName()));
+            // The font reaches every widget, fixed or laid out inside a widget.
+            QCOMPARE(w.widget->font().pointSizeF(), points * zoom);
+        }
+        // The margin around the main frame grows too: a wide view leaves the
+        // frame's own distance from the left at the right.
+        p.view->resize(2 * p.view->getDesignSize());
+        p.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.view.get()));
+        QCOMPARE(frame->pos(), QPoint(at(frameAsMade.x(), zoom), at(frameAsMade.y(), zoom)));
+        QTRY_COMPARE(frame->width(), p.view->viewport()->width() - 2 * frame->x());
+        QCOMPARE(frame->height(), p.view->viewport()->height() - 2 * frame->y());
+    }
+    p.view->setZoom(1.0);
+    QCOMPARE(form->font().pointSizeF(), points);
+    QCOMPARE(p.view->getDesignSize(), design);
+    for (const Placed& w : placed)
+        QCOMPARE(w.widget->geometry(), w.geometry);
+}
+
 void tst_panels::valuesShowWholeUnderEachStyle_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<QByteArray>("calls");
+    QTest::addColumn<qreal>("zoom");
     const QByteArray image = R"(["setOrigin", "0.125", "0.875"], ["setScale", "0.125", "0.875"], ["setDisplayTime", "12.5"])";
     const QByteArray text = R"(["setOrigin", "0.125", "0.875"], ["setFontTypeHeight", "128"])";
     for (const char* style : { "Fusion", "Windows", "Adwaita", "Adwaita-Dark" }) {
-        QTest::addRow("%s, image", style) << QString::fromLatin1(style) << QByteArray("Overlay2DImage") << image;
-        QTest::addRow("%s, text", style) << QString::fromLatin1(style) << QByteArray("Overlay2DText") << text;
+        for (const qreal zoom : { 1.0, 1.5 }) {
+            QTest::addRow("%s, image, %d%%", style, int(zoom * 100)) << QString::fromLatin1(style) << QByteArray("Overlay2DImage") << image << zoom;
+            QTest::addRow("%s, text, %d%%", style, int(zoom * 100)) << QString::fromLatin1(style) << QByteArray("Overlay2DText") << text << zoom;
+        }
     }
 }
 
 // The narrow number boxes show their values whole and the spin box its
 // arrows under each style Debian ships for Qt 6, as under the one the forms
-// were laid out for.
+// were laid out for, and zoomed as at 100%.
 void tst_panels::valuesShowWholeUnderEachStyle()
 {
     QFETCH(QString, style);
     QFETCH(QByteArray, className);
     QFETCH(QByteArray, calls);
+    QFETCH(qreal, zoom);
     if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
         QSKIP("style not installed");
     const QString before = QApplication::style()->name();
@@ -479,6 +550,7 @@ void tst_panels::valuesShowWholeUnderEachStyle()
 
     tstPanelFixture p(className.constData(), calls);
     p.refresh();
+    p.view->setZoom(zoom);
     p.view->resize(800, 500);
     p.view->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.view.get()));

@@ -4,12 +4,12 @@
 <context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../editor/EditorWindow.cpp" line="+128"/>
+        <location filename="../editor/EditorWindow.cpp" line="+129"/>
         <source>Autosave failed: %1</source>
         <translation>Automatisches Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+703"/>
+        <location line="+706"/>
         <source>%1 has been changed on disk since it was opened or saved here. Replace it with this scene?</source>
         <translation>%1 wurde auf dem Datenträger geändert, seit es hier geöffnet oder gespeichert wurde. Durch diese Szene ersetzen?</translation>
     </message>
@@ -103,7 +103,7 @@
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <location line="-659"/>
+        <location line="-660"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location line="+424"/>
+        <location line="+425"/>
         <source>Not opened: %1</source>
         <translation>Nicht geöffnet: %1</translation>
     </message>
@@ -350,19 +350,19 @@ A scene editor that shows the property panels of a custom-view module.</source>
 Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten zeigt.</translation>
     </message>
     <message>
-        <location line="-472"/>
-        <location line="+329"/>
+        <location line="-473"/>
+        <location line="+330"/>
         <location line="+95"/>
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>
     </message>
     <message>
-        <location line="-641"/>
+        <location line="-642"/>
         <source>This scene has no objects: add one from the Object menu.</source>
         <translation>Diese Szene hat keine Objekte: Fügen Sie eines über das Menü Objekt hinzu.</translation>
     </message>
     <message>
-        <location line="+536"/>
+        <location line="+537"/>
         <source>New scene</source>
         <translation>Neue Szene</translation>
     </message>
@@ -384,6 +384,29 @@ Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten
         <location line="+7"/>
         <source>Save Scene As</source>
         <translation>Szene speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>EditorZoom</name>
+    <message>
+        <location filename="../editor/EditorZoom.cpp" line="+114"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reset Zoom</source>
+        <translation>&amp;Originalgröße</translation>
     </message>
 </context>
 <context>

@@ -26,8 +26,11 @@ void apply(const tsCustomView& view, QWidget* form, QWidget* mainFrame)
     // horizontal bar narrows the height as a vertical one does the width.
     const QSize port = view.viewportSize(view.contentsWidth(), view.contentsHeight());
     const QSize design = view.getDesignSize();
-    form->resize(port.expandedTo(contentsSize(design)));
-    mainFrame->resize((port - margins).expandedTo(design));
+    // The frame's margin as it stands: a host that scales the panel scales
+    // it with the rest.
+    const QSize kept(2 * mainFrame->x(), 2 * mainFrame->y());
+    form->resize(port.expandedTo(design + kept));
+    mainFrame->resize((port - kept).expandedTo(design));
 }
 
 } // namespace krResizeRule
