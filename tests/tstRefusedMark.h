@@ -3,9 +3,11 @@
 
 // What refused text must look like on any base: red text that reads against
 // the base, and a marked frame, which needs no colour vision.
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QPalette>
+#include <QTest>
 #include <QWidget>
 
 #include <cmath>
@@ -20,6 +22,14 @@ inline QPalette darkPalette()
     p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
     p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
     return p;
+}
+
+// The rows of a test over both kinds of base: a "palette" column.
+inline void addPaletteRows()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark") << darkPalette();
 }
 
 inline double contrast(const QColor& a, const QColor& b)

@@ -589,9 +589,7 @@ void tst_boundwidgets::spinBoxTakesAnyTextButWritesOnlyInRange()
 
 void tst_boundwidgets::refusedTextIsMarkedOnAnyBase_data()
 {
-    QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << QApplication::palette();
-    QTest::newRow("dark") << tstRefusedMark::darkPalette();
+    tstRefusedMark::addPaletteRows();
 }
 
 // Edit and spin boxes alike: text that fits in the palette's text colour,

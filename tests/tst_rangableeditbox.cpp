@@ -213,9 +213,7 @@ void tst_rangableeditbox::typingOutOfRangeTurnsRedAndWritesNothing()
 
 void tst_rangableeditbox::refusedTextIsMarkedOnAnyBase_data()
 {
-    QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << QApplication::palette();
-    QTest::newRow("dark") << tstRefusedMark::darkPalette();
+    tstRefusedMark::addPaletteRows();
 }
 
 // Accepted text takes the palette's text colour; refused text is a red that
