@@ -19,10 +19,13 @@ tsRemoveObjectCommand::~tsRemoveObjectCommand() = default;
 
 void tsRemoveObjectCommand::redo()
 {
+    // One walk over the scene finds the references, for the referrers'
+    // values before they go and for clearing them.
+    const std::vector<tsPropVal*> references = tsSceneEdit::references(*scene, object);
     referrers.clear();
-    for (tsObject* o : tsSceneEdit::referrers(*scene, object))
+    for (tsObject* o : tsSceneEdit::objectsOf(references))
         referrers.emplace_back(o, tsObjectState(o));
-    tsSceneEdit::clearReferences(*scene, object);
+    tsSceneEdit::clearReferences(references);
     index = scene->indexOfObject(object);
     taken = scene->takeObject(object);
     editor->forget(object);

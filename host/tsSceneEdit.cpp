@@ -38,17 +38,6 @@ void forEachRef(const tsScene& scene, const QByteArray& ref, const tsObject* ski
     }
 }
 
-std::vector<tsObject*> objectsOf(const std::vector<tsPropVal*>& values)
-{
-    std::vector<tsObject*> objects;
-    for (const tsPropVal* v : values) {
-        tsObject* o = v->getProperty()->getObject();
-        if (objects.empty() || objects.back() != o)
-            objects.push_back(o);
-    }
-    return objects;
-}
-
 } // namespace
 
 QByteArray tsSceneEdit::uniqueName(const tsScene& scene, const QByteArray& base)
@@ -88,14 +77,25 @@ std::vector<tsPropVal*> tsSceneEdit::references(const tsScene& scene, const tsOb
     return found;
 }
 
+std::vector<tsObject*> tsSceneEdit::objectsOf(const std::vector<tsPropVal*>& values)
+{
+    std::vector<tsObject*> objects;
+    for (const tsPropVal* v : values) {
+        tsObject* o = v->getProperty()->getObject();
+        if (objects.empty() || objects.back() != o)
+            objects.push_back(o);
+    }
+    return objects;
+}
+
 std::vector<tsObject*> tsSceneEdit::referrers(const tsScene& scene, const tsObject* object)
 {
     return objectsOf(references(scene, object));
 }
 
-void tsSceneEdit::clearReferences(const tsScene& scene, const tsObject* object)
+void tsSceneEdit::clearReferences(const std::vector<tsPropVal*>& references)
 {
-    for (tsPropVal* value : references(scene, object)) {
+    for (tsPropVal* value : references) {
         tsProperty* property = value->getProperty();
         // A channel list entry that names no channel means nothing; a single
         // reference is set to none.

@@ -28,9 +28,13 @@ public:
     static std::vector<tsPropVal*> references(const tsScene& scene, const tsObject* object);
     // The other objects that refer to object, each once, in scene order.
     static std::vector<tsObject*> referrers(const tsScene& scene, const tsObject* object);
-    // Makes every reference to object name nothing: an entry of a repeated
-    // call ("addChannel") goes, any other reference becomes empty.
-    static void clearReferences(const tsScene& scene, const tsObject* object);
+    // The objects that hold these values, each once, in the values' order.
+    static std::vector<tsObject*> objectsOf(const std::vector<tsPropVal*>& values);
+    // Makes each of these references (as references() found them) name
+    // nothing: an entry of a repeated call ("addChannel") goes, any other
+    // reference becomes empty. Taking what was found, not the object, lets a
+    // removal walk the scene once.
+    static void clearReferences(const std::vector<tsPropVal*>& references);
     // Makes every value that reads from read to instead (an object's new
     // reference text after a rename); gives the objects changed.
     static std::vector<tsObject*> retarget(const tsScene& scene, const QByteArray& from, const QByteArray& to);
