@@ -48,10 +48,14 @@ public:
 private:
     int type = None;
     bool hasVector = false;
-    int i = 0;
-    float f = 0;
-    double d = 0;
-    guVec3f vec3f;
-    guVec3d vec3d;
+    // The type says which one holds the value: a scene holds millions of
+    // values, each of one type. All of it starts zero.
+    union {
+        int i;
+        float f;
+        double d;
+        guVec3f vec3f;
+        guVec3d vec3d{};
+    };
     QByteArray text;
 };
