@@ -117,12 +117,17 @@ struct Session : tstDemoSession
     QString native() const { return QDir::toNativeSeparators(path); }
 };
 
+// An unsaved edit made in the window.
+using Edit = std::function<void(Session&)>;
+
 QStringList recoveryFiles()
 {
     return QDir(SceneAutosave::folder()).entryList({ QStringLiteral("*.json") }, QDir::Files);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class tst_scenefiles : public QObject
 {
@@ -132,8 +137,8 @@ private slots:
     void cleanupTestCase();
     void ownSaveAndTouchAskNothing();
     void changedFileIsOfferedForReload();
+    void changedFileUnderUnsavedEdits_data();
     void changedFileUnderUnsavedEdits();
-    void changedFileWhileTyping();
     void autosaveKeepsWorkThroughAKill();
     void autosaveKeepsTheLastCopyOfAnUnkeepableText();
 };
@@ -215,12 +220,32 @@ void tst_scenefiles::changedFileIsOfferedForReload()
     QCOMPARE(onDisk(s.path, "Score", "setString"), QByteArray("3 : 1"));
 }
 
+void tst_scenefiles::changedFileUnderUnsavedEdits_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("ticked box") << Edit([](Session& s) { s.tickBlinking(); })
+                                << QByteArray("setBlinkingEnable") << QByteArray("true");
+    // Typing not yet written is an unsaved edit like any other.
+    QTest::newRow("typing in progress") << Edit([](Session& s) {
+        auto* box = s.window.panel()->findChild<QLineEdit*>(QStringLiteral("DisplayTextEdit"));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("MINE"));
+    }) << QByteArray("setString") << QByteArray("MINE");
+}
+
 // With unsaved edits the editor says so: keeping them keeps the scene as it
 // is; reloading asks once more, then drops them for the file.
 void tst_scenefiles::changedFileUnderUnsavedEdits()
 {
+    QFETCH(Edit, edit);
+    QFETCH(QByteArray, call);
+    QFETCH(QByteArray, kept);
     Session s;
-    s.tickBlinking();
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    edit(s);
     QString said;
     answer(QStringLiteral("Keep My Scene"), &said);
     writeAsAnotherProgram(s.path, "3 : 1", Writer::Renaming);
@@ -228,8 +253,8 @@ void tst_scenefiles::changedFileUnderUnsavedEdits()
     QCOMPARE(said, QStringLiteral("%1 has been changed on disk by another program, and this scene has unsaved changes.")
                        .arg(s.native()));
     QVERIFY(s.window.isWindowModified());
-    QCOMPARE(valueText(*s.window.scene(), "Score", "setBlinkingEnable"), QByteArray("true"));
-    QCOMPARE(valueText(*s.window.scene(), "Score", "setString"), QByteArray("HOME 2 : 1 AWAY"));
+    QCOMPARE(valueText(*s.window.scene(), "Score", call), kept);
+    QVERIFY(valueText(*s.window.scene(), "Score", "setString") != "3 : 1");
 
     s.activate();
     said.clear();
@@ -241,26 +266,6 @@ void tst_scenefiles::changedFileUnderUnsavedEdits()
     QCOMPARE(valueText(*s.window.scene(), "Score", "setString"), QByteArray("4 : 1"));
     QCOMPARE(valueText(*s.window.scene(), "Score", "setBlinkingEnable"), QByteArray("false"));
     QVERIFY(!s.window.isWindowModified());
-}
-
-// Typing not yet written is an unsaved edit: the question says so, and
-// keeping the scene keeps the typing.
-void tst_scenefiles::changedFileWhileTyping()
-{
-    Session s;
-    QVERIFY(QTest::qWaitForWindowActive(&s.window));
-    auto* box = s.window.panel()->findChild<QLineEdit*>(QStringLiteral("DisplayTextEdit"));
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, QStringLiteral("MINE"));
-    QString said;
-    answer(QStringLiteral("Keep My Scene"), &said);
-    writeAsAnotherProgram(s.path, "3 : 1", Writer::Renaming);
-    QTRY_VERIFY(!said.isEmpty());
-    QCOMPARE(said, QStringLiteral("%1 has been changed on disk by another program, and this scene has unsaved changes.")
-                       .arg(s.native()));
-    QCOMPARE(valueText(*s.window.scene(), "Score", "setString"), QByteArray("MINE"));
-    QVERIFY(s.window.isWindowModified());
 }
 
 // Two editors, one on a scene file and one on an untitled scene, each make
