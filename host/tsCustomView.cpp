@@ -32,7 +32,17 @@ tsCustomView::tsCustomView(tessoraWindow* window, tsToolBasedEditor* editor, QWi
     }
 }
 
-tsCustomView::~tsCustomView() = default;
+tsCustomView::~tsCustomView()
+{
+    // The widgets outlive this part of the view, and a window going around
+    // them still takes the focus from the one being edited, which ends its
+    // edit then: it must not write into what is gone. Found among the
+    // children, not in the list, which keeps a bound widget deleted before.
+    for (QWidget* child : viewport()->findChildren<QWidget*>()) {
+        if (auto* bound = dynamic_cast<tsCustomWidget*>(child))
+            bound->leaveView();
+    }
+}
 
 void tsCustomView::update(tsObject* o, tsProperty* property)
 {

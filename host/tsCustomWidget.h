@@ -66,6 +66,10 @@ public:
     void setHostHidden(bool value) { hidden = value; }
     void setHostDisabled(bool value) { disabled = value; }
 
+    // The view is going: an edit that its teardown still ends (the focus
+    // taken from a cell's editor or a box as the window goes) writes nowhere.
+    void leaveView() { view = nullptr; }
+
     // Writes the schema's default into the bound value and tells the view,
     // as the context menu's "Reset to default" does; false when there is no
     // editable value or no default to write.

@@ -46,6 +46,8 @@ private slots:
     void fileDialogStartsAtCurrentFileAndOffersImages();
     void f4OnASelectedFileCellOpensTheDialog();
     void tabLeavesTheTableAtItsEnds();
+    void openCellEditorGoesWithItsView_data();
+    void openCellEditorGoesWithItsView();
 };
 
 void tst_array::initTestCase()
@@ -342,6 +344,49 @@ void tst_array::tabLeavesTheTableAtItsEnds()
     QTest::keyClick(editing(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_VERIFY(before->hasFocus());
     QTRY_VERIFY(!editing());
+}
+
+void tst_array::openCellEditorGoesWithItsView_data()
+{
+    QTest::addColumn<QString>("destroyed");
+    QTest::newRow("view as window") << "window";
+    QTest::newRow("view in a window") << "view";
+    QTest::newRow("array") << "array";
+}
+
+// A view or table destroyed while a cell is being typed into (a test's
+// teardown, a panel dropped): the editor's text is dropped with it, and
+// nothing writes into the parts already gone.
+void tst_array::openCellEditorGoesWithItsView()
+{
+    QFETCH(QString, destroyed);
+    tstSceneFixture f("Overlay2DLineStrip", R"(["addVertex", "0.1", "0.2"])");
+    QWidget window;
+    window.resize(600, 400);
+    auto* view = new tstView(f);
+    if (destroyed != QLatin1String("window"))
+        view->setParent(&window);
+    QWidget* shown = view->parentWidget() ? &window : view;
+    auto* array = bindPoints(*view);
+    view->update(f.object, nullptr);
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QTableView* table = array->tableView();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    table->edit(table->currentIndex());
+    QTRY_VERIFY(QApplication::focusWidget() && table->viewport()->isAncestorOf(QApplication::focusWidget()));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("0.7"));
+
+    QSignalSpy changes(&f.editor, &tsToolBasedEditor::valueChanged);
+    if (destroyed == QLatin1String("array"))
+        delete array;
+    delete view;
+    QCOMPARE(f.text("addVertex"), QByteArray("0.1"));
+    QCOMPARE(changes.count(), 0);
 }
 
 QTEST_MAIN(tst_array)
