@@ -58,7 +58,11 @@ QString rangeOf(const QValidator* validator, const tsPropValSchema* schema)
 
 std::vector<tsOutOfRange::Entry> list(tsScene& scene, const ModuleLoader& module)
 {
-    const std::vector<tsOutOfRange::Entry> bySchema = tsOutOfRange::list(scene);
+    // The schema's verdicts by object, so that a scene with many values out
+    // of range is not read once for each of its objects.
+    std::map<const tsObject*, std::vector<tsOutOfRange::Entry>> bySchema;
+    for (tsOutOfRange::Entry& e : tsOutOfRange::list(scene))
+        bySchema[e.object].push_back(std::move(e));
     // The panels made only to ask their boxes, one per class, in a window
     // and an edit session of their own: what they set there (a banner)
     // reaches nothing the user sees.
@@ -92,8 +96,11 @@ std::vector<tsOutOfRange::Entry> list(tsScene& scene, const ModuleLoader& module
                 entries.push_back({ object, key.first, key.second, box->text().toUtf8(), rangeOf(box->validator(), value->getSchema()) });
             }
         }
-        for (const tsOutOfRange::Entry& e : bySchema) {
-            if (e.object == object && !checked.count(Key{ e.call, e.argName }))
+        const auto schemaEntries = bySchema.find(object);
+        if (schemaEntries == bySchema.end())
+            continue;
+        for (const tsOutOfRange::Entry& e : schemaEntries->second) {
+            if (!checked.count(Key{ e.call, e.argName }))
                 entries.push_back(e);
         }
     }
