@@ -27,22 +27,15 @@ QString tsMissingFiles::tip(const QString& path)
 std::vector<tsMissingFiles::Entry> tsMissingFiles::list(const tsScene& scene)
 {
     std::vector<Entry> entries;
-    for (int i = 0; i < scene.getNumObjects(); ++i) {
-        const tsObject* object = scene.getObject(i);
-        // A file name the object does not store holds an empty initial value.
-        for (const auto& property : object->storedProperties()) {
-            for (int v = 0; v < property->getNumPropVals(); ++v) {
-                const tsPropVal* value = property->getPropVal(v);
-                if (value->getSchema()->getValueType() != tsPropValSchema::FileType)
-                    continue;
-                guString text;
-                const QByteArray stored(value->getValue(text));
-                const QString path = missingPath(stored, scene.getFilePath());
-                if (!path.isEmpty())
-                    entries.push_back({ object, QByteArray(property->getName()), stored, path });
-            }
-        }
-    }
+    scene.forEachStoredValue([&](tsObject* object, tsProperty* property, tsPropVal* value) {
+        if (value->getSchema()->getValueType() != tsPropValSchema::FileType)
+            return;
+        guString text;
+        const QByteArray stored(value->getValue(text));
+        const QString path = missingPath(stored, scene.getFilePath());
+        if (!path.isEmpty())
+            entries.push_back({ object, QByteArray(property->getName()), stored, path });
+    });
     return entries;
 }
 

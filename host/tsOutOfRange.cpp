@@ -11,21 +11,14 @@
 std::vector<tsOutOfRange::Entry> tsOutOfRange::list(const tsScene& scene)
 {
     std::vector<Entry> entries;
-    for (int i = 0; i < scene.getNumObjects(); ++i) {
-        const tsObject* object = scene.getObject(i);
-        // A call the object does not store holds initial values in range.
-        for (const auto& property : object->storedProperties()) {
-            for (int v = 0; v < property->getNumPropVals(); ++v) {
-                const tsPropVal* value = property->getPropVal(v);
-                const tsValueRange range(value->getSchema());
-                if (!range.hasBounds() || range.check(value->getVariant()) == tsValueRange::Fits)
-                    continue;
-                guString text;
-                entries.push_back({ object, QByteArray(property->getName()), QByteArray(value->getSchema()->getArgName()),
-                                    QByteArray(value->getValue(text)), range.rangeText() });
-            }
-        }
-    }
+    scene.forEachStoredValue([&](tsObject* object, tsProperty* property, tsPropVal* value) {
+        const tsValueRange range(value->getSchema());
+        if (!range.hasBounds() || range.check(value->getVariant()) == tsValueRange::Fits)
+            return;
+        guString text;
+        entries.push_back({ object, QByteArray(property->getName()), QByteArray(value->getSchema()->getArgName()),
+                            QByteArray(value->getValue(text)), range.rangeText() });
+    });
     return entries;
 }
 

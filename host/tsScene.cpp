@@ -3,6 +3,7 @@
 
 #include "tsFileSaver.h"
 #include "tsObject.h"
+#include "tsProperty.h"
 #include "tsSceneContent.h"
 #include "tsSceneReader.h"
 #include "tsSceneWriter.h"
@@ -150,6 +151,16 @@ tsObject* tsScene::getObject(int index) const
     if (index < 0 || index >= getNumObjects())
         return nullptr;
     return content->getObjects()[size_t(index)].get();
+}
+
+void tsScene::forEachStoredValue(const std::function<void(tsObject*, tsProperty*, tsPropVal*)>& visit) const
+{
+    for (const auto& object : content->getObjects()) {
+        for (const auto& property : object->storedProperties()) {
+            for (int v = 0; v < property->getNumPropVals(); ++v)
+                visit(object.get(), property.get(), property->getPropVal(v));
+        }
+    }
 }
 
 const std::vector<tsObject*>& tsScene::objectsOfClass(const char* className) const

@@ -8,8 +8,12 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class tsProperty;
+class tsPropVal;
 
 class tsObject;
 class tsSceneContent;
@@ -60,6 +64,12 @@ public:
     tsClassInfo* findClass(const char* name) const;
     int getNumObjects() const;
     tsObject* getObject(int index) const;
+    // visit(object, property, value) for every value the objects store, in
+    // scene order. A call an object does not store holds its initial values,
+    // which name no object or file and lie in range, so a walk over the whole
+    // scene for references, file names or values out of range reads only
+    // these and makes no call that an object has not made.
+    void forEachStoredValue(const std::function<void(tsObject*, tsProperty*, tsPropVal*)>& visit) const;
     // The objects of a class in scene order, kept as the scene changes: a
     // host's selectors fill their entries from it on every refresh. Valid
     // until the next change of the scene's objects.

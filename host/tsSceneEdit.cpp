@@ -24,18 +24,10 @@ bool isRefTo(const tsPropVal* value, const QByteArray& ref)
 template <class Visit>
 void forEachRef(const tsScene& scene, const QByteArray& ref, const tsObject* skip, Visit visit)
 {
-    for (int i = 0; i < scene.getNumObjects(); ++i) {
-        tsObject* o = scene.getObject(i);
-        if (o == skip)
-            continue;
-        // A reference the object does not store holds an empty initial value.
-        for (const auto& property : o->storedProperties()) {
-            for (int v = 0; v < property->getNumPropVals(); ++v) {
-                if (isRefTo(property->getPropVal(v), ref))
-                    visit(property->getPropVal(v));
-            }
-        }
-    }
+    scene.forEachStoredValue([&](tsObject* o, tsProperty*, tsPropVal* value) {
+        if (o != skip && isRefTo(value, ref))
+            visit(value);
+    });
 }
 
 } // namespace
@@ -122,27 +114,17 @@ std::vector<tsObject*> tsSceneEdit::rebaseFileNames(const tsScene& scene, const 
                                                     const QString& toSceneFile)
 {
     std::vector<tsObject*> changed;
-    for (int i = 0; i < scene.getNumObjects(); ++i) {
-        tsObject* o = scene.getObject(i);
-        bool objectChanged = false;
-        // A file name the object does not store holds an empty initial value.
-        for (const auto& property : o->storedProperties()) {
-            for (int v = 0; v < property->getNumPropVals(); ++v) {
-                tsPropVal* value = property->getPropVal(v);
-                if (value->getSchema()->getValueType() != tsPropValSchema::FileType)
-                    continue;
-                guString text;
-                const QByteArray stored(value->getValue(text));
-                if (stored.isEmpty())
-                    continue;
-                const QByteArray rebased =
-                    tsFileChooser::toStored(tsFileChooser::toAbsolute(stored, fromSceneFile), toSceneFile);
-                if (rebased != stored && value->setValue(rebased.constData()))
-                    objectChanged = true;
-            }
-        }
-        if (objectChanged)
+    scene.forEachStoredValue([&](tsObject* o, tsProperty*, tsPropVal* value) {
+        if (value->getSchema()->getValueType() != tsPropValSchema::FileType)
+            return;
+        guString text;
+        const QByteArray stored(value->getValue(text));
+        if (stored.isEmpty())
+            return;
+        const QByteArray rebased = tsFileChooser::toStored(tsFileChooser::toAbsolute(stored, fromSceneFile), toSceneFile);
+        // Values come in scene order, so an object changed twice is last.
+        if (rebased != stored && value->setValue(rebased.constData()) && (changed.empty() || changed.back() != o))
             changed.push_back(o);
-    }
+    });
     return changed;
 }
