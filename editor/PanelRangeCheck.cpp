@@ -7,6 +7,7 @@
 #include "tsCustomView.h"
 #include "tsCustomWidget.h"
 #include "tsObject.h"
+#include "tsProperty.h"
 #include "tsPropVal.h"
 #include "tsPropValSchema.h"
 #include "tsScene.h"
@@ -54,6 +55,43 @@ QString rangeOf(const QValidator* validator, const tsPropValSchema* schema)
     return tsValueRange::rangeText(boundText(v->bottom(), limit, single), boundText(v->top(), limit, single));
 }
 
+// A scratch panel for one class, and the calls its boxes edit: at first
+// those of all its line edits, and once the panel has shown an object, those
+// of the boxes that check what they take (a box's validator follows the type
+// of the value it is bound to).
+struct ClassPanel
+{
+    std::unique_ptr<tsCustomView> panel;
+    std::set<QByteArray> boxCalls;
+    bool shown = false;
+};
+
+ClassPanel makePanel(const ModuleLoader& module, tsClassInfo* classInfo, tessoraWindow* window, tsToolBasedEditor* editor)
+{
+    ClassPanel made{ std::unique_ptr<tsCustomView>(module.create(classInfo, window, editor)), {} };
+    if (made.panel) {
+        for (int w = 0; w < made.panel->getWidgetList().count(); ++w) {
+            const tsCustomWidget* widget = made.panel->getWidgetList().at(w);
+            if (qobject_cast<const QLineEdit*>(widget->getWidget()))
+                made.boxCalls.insert(QByteArray(widget->getApiCall()));
+        }
+    }
+    return made;
+}
+
+// A box can refuse only a value the object stores: a call it does not store
+// holds its class's initial value, which every box takes. Asking the panel
+// makes all of the object's calls, so an object storing none of the calls
+// the boxes edit is left as it is.
+bool storesBoxValue(const tsObject* object, const std::set<QByteArray>& boxCalls)
+{
+    for (const auto& property : object->storedProperties()) {
+        if (boxCalls.count(property->getCall().name))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<tsOutOfRange::Entry> list(tsScene& scene, const ModuleLoader& module)
@@ -68,24 +106,32 @@ std::vector<tsOutOfRange::Entry> list(tsScene& scene, const ModuleLoader& module
     // reaches nothing the user sees.
     tessoraWindow window;
     tsToolBasedEditor editor(&scene);
-    std::map<const guBase*, std::unique_ptr<tsCustomView>> panels;
+    std::map<const guBase*, ClassPanel> panels;
     std::vector<tsOutOfRange::Entry> entries;
     for (int i = 0; i < scene.getNumObjects(); ++i) {
         tsObject* object = scene.getObject(i);
         auto found = panels.find(object->getClassInfo());
-        if (found == panels.end()) {
-            std::unique_ptr<tsCustomView> made(module.create(object->getClassInfo(), &window, &editor));
-            found = panels.emplace(object->getClassInfo(), std::move(made)).first;
-        }
-        tsCustomView* panel = found->second.get();
+        if (found == panels.end())
+            found = panels.emplace(object->getClassInfo(), makePanel(module, object->getClassInfo(), &window, &editor)).first;
+        tsCustomView* panel = found->second.panel.get();
         std::set<Key> checked;
-        if (panel) {
+        if (panel && storesBoxValue(object, found->second.boxCalls)) {
             panel->update(object, nullptr);
+            if (!found->second.shown) {
+                found->second.shown = true;
+                found->second.boxCalls.clear();
+            }
             for (int w = 0; w < panel->getWidgetList().count(); ++w) {
                 tsCustomWidget* widget = panel->getWidgetList().at(w);
                 const auto* box = qobject_cast<const QLineEdit*>(widget->getWidget());
                 const tsPropVal* value = widget->getPropVal();
-                if (!box || !box->validator() || !value || !box->isEnabled())
+                if (!box)
+                    continue;
+                // A box bound to nothing here may check what it takes for
+                // another object.
+                if (box->validator() || !value)
+                    found->second.boxCalls.insert(QByteArray(widget->getApiCall()));
+                if (!box->validator() || !value || !box->isEnabled())
                     continue;
                 const Key key{ QByteArray(widget->getApiCall()), QByteArray(value->getSchema()->getArgName()) };
                 checked.insert(key);

@@ -855,7 +855,8 @@ void tst_editor::badSceneLeavesTheOpenOne()
 
 // Opened before the window is shown, as from the command line: the list
 // comes up in front of the window once it is there, and checks what the
-// panel takes (an untracked origin 0 to 1, a tracked one -1 to 1).
+// panel takes (an untracked origin 0 to 1, a tracked one -1 to 1), and for
+// an object storing no value a box edits, what the schema refuses.
 void tst_editor::outOfRangeListShowsWhatThePanelRefuses()
 {
     QTemporaryDir dir;
@@ -863,6 +864,7 @@ void tst_editor::outOfRangeListShowsWhatThePanelRefuses()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(R"({ "objects": [ { "class": "Transform", "name": "Camera" },
+        { "class": "Overlay2DText", "name": "Plain", "calls": [ ["setFontTypeHeight", "600"] ] },
         { "class": "Overlay2DText", "name": "Free", "calls": [ ["setOrigin", "-0.5", "0.25"], ["setFontTypeHeight", "9999"] ] },
         { "class": "Overlay2DText", "name": "Tracking", "calls": [ ["setOrigin", "-0.5", "-3"], ["setTrackingTarget", "Transform::Camera"] ] } ] })");
     file.close();
@@ -876,7 +878,8 @@ void tst_editor::outOfRangeListShowsWhatThePanelRefuses()
     QTRY_VERIFY(box->isVisible());
     QCOMPARE(box->windowHandle()->transientParent(), window.windowHandle());
     QCOMPARE(box->informativeText().split(QLatin1Char('\n')),
-             QStringList({ "Free  setOrigin x = -0.5 (valid range 0 to 1)", "Free  setFontTypeHeight = 9999 (valid range 1 to 512)",
+             QStringList({ "Plain  setFontTypeHeight = 600 (valid range 1 to 512)",
+                           "Free  setOrigin x = -0.5 (valid range 0 to 1)", "Free  setFontTypeHeight = 9999 (valid range 1 to 512)",
                            "Tracking  setOrigin y = -3 (valid range -1 to 1)" }));
 }
 
