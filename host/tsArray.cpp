@@ -323,7 +323,7 @@ float tsArray::columnWidth(int column) const
 void tsArray::update(tsCustomView* v, tsProperty* property)
 {
     nameTable();
-    if (!applyHidden() || sameAsLastUpdate(v))
+    if (!applyHidden())
         return;
     tsCustomWidget::update(v, property);
     const bool bound = classHasCall();

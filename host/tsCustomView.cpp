@@ -66,8 +66,8 @@ void tsCustomView::displayScreen()
 void tsCustomView::notifyValueChange(tsPropVal* value, tsCustomWidget* writer)
 {
     // A widget may write a value in place, through getVariant(): the object
-    // learns of it here, so that what was read at the old revision is read
-    // again.
+    // learns of it here, so that a copy of its values taken at the old
+    // revision (what undo compares with) is not taken as current.
     tsProperty* property = value ? value->getProperty() : nullptr;
     if (property)
         property->touch();

@@ -65,23 +65,19 @@ void tsCustomWidget::update(tsCustomView* v, tsProperty*)
         found.object = nullptr;
         return;
     }
-    // Refreshes come often and mostly find what they found before: the
-    // value is looked up again only for another object, another tag, or
-    // entries added or removed since. A keyed entry is looked up every time
-    // this runs, as its key is a value that may be edited in place (an
-    // update that ends at once has seen no such edit).
-    const bool same = key.isNull() && found.object == o && found.stamp == o->getEntriesStamp()
-        && found.call.compare(apiCall) && found.arg.compare(apiArg);
-    if (same)
-        return;
+    // Looked up on every update: entries come and go, and a keyed entry's
+    // key is a value that may be edited in place. The log tells of a
+    // refused binding once, not on every refresh that finds it so again.
+    const bool toldBefore = !propVal && found.object == o && found.call.compare(apiCall) && found.arg.compare(apiArg)
+        && found.key.compare(key);
     tsProperty* entry = o->findEntry(apiCall, key);
     propVal = entry ? entry->findPropVal(apiArg) : nullptr;
     found.object = o;
-    found.stamp = o->getEntriesStamp();
     found.call = apiCall.c_pstr();
     found.arg = apiArg.c_pstr();
+    found.key = key.c_pstr();
     found.hasCall = o->getClassInfo()->findCall(apiCall) != nullptr;
-    if (!propVal && tsLog().isInfoEnabled()) {
+    if (!propVal && !toldBefore && tsLog().isInfoEnabled()) {
         QByteArray tag(apiCall.c_pstr());
         if (!apiArg.isNull())
             tag += QByteArray(" ") + apiArg.c_pstr();
@@ -99,7 +95,6 @@ bool tsCustomWidget::setApiProperties(const char* cls, const char* call, const c
     apiCall = call;
     apiArg = arg;
     key = k;
-    ++tagChanges;
     return true;
 }
 
@@ -171,7 +166,7 @@ void tsCustomWidget::getMinMaxStr(const gcVariant& value, QString& text) const
 
 bool tsCustomWidget::beginUpdate(tsCustomView* v, tsProperty* property)
 {
-    if (!applyHidden() || sameAsLastUpdate(v))
+    if (!applyHidden())
         return false;
     tsCustomWidget::update(v, property);
     setWidgetEnabled(widget, propVal && !disabled && !isReadOnly());
@@ -194,7 +189,6 @@ bool tsCustomWidget::applyHidden()
         widget->hide();
         propVal = nullptr;
         found.object = nullptr;
-        forgetLastUpdate();
         return false;
     }
     // Only a hide of ours is undone: showing a widget that shows with its
@@ -222,9 +216,6 @@ QByteArray tsCustomWidget::valueText() const
 
 bool tsCustomWidget::writeValue(const QByteArray& text)
 {
-    // Taken or not, what the widget shows now is the user's: the next update
-    // shows the object's value.
-    forgetLastUpdate();
     if (!propVal || !view || !propVal->setValue(text.constData()))
         return false;
     view->notifyValueChange(propVal, this);
@@ -328,30 +319,6 @@ void tsCustomWidget::retranslateFit()
 void tsCustomWidget::showFitColor(QWidget* widget, bool fits)
 {
     tsRefusedLook::show(widget, !fits);
-}
-
-bool tsCustomWidget::sameAsLastUpdate(tsCustomView* v, Reads reads)
-{
-    const tsObject* o = v ? v->getObject() : nullptr;
-    const bool values = reads == Reads::Values;
-    Inputs now;
-    now.known = true;
-    now.view = v;
-    now.object = o;
-    // A caption still holds the first entry of its call, which the view
-    // reads: entries added or removed count for it.
-    now.revision = !o ? 0 : values ? o->getRevision() : o->getEntriesStamp();
-    now.roster = o && values && o->getScene() ? o->getScene()->getRosterStamp() : 0;
-    now.tag = tagChanges;
-    now.hidden = hidden;
-    now.disabled = disabled;
-    const Inputs& last = lastUpdate;
-    if (last.known && last.view == now.view && last.object == now.object && last.revision == now.revision
-        && last.roster == now.roster && last.tag == now.tag && last.hidden == now.hidden
-        && last.disabled == now.disabled)
-        return true;
-    lastUpdate = now;
-    return false;
 }
 
 void tsCustomWidget::withoutResetMenu()

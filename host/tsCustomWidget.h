@@ -120,20 +120,6 @@ protected:
     // For widgets that edit no single value (a caption, a list of entries):
     // their context menu offers no reset.
     void withoutResetMenu();
-    // Refreshes come on every change anywhere and mostly find the widget's
-    // object as it was: true when nothing an update reads has changed since
-    // the last one (the same view and object at the same revision, the same
-    // objects in its scene, the same tag as setApiProperties gave it, the
-    // same host settings), so that the update can end at once. Otherwise
-    // remembers all of it for the next one.
-    // A widget that shows nothing of the values (a caption, enabled with its
-    // call) reads only the object's class and which entries it has: values
-    // and scene do not count.
-    enum class Reads { Values, ClassOnly };
-    bool sameAsLastUpdate(tsCustomView* view, Reads reads = Reads::Values);
-    // For what the user did to the widget that the object has not taken (text
-    // typed, a tick refused): the next update puts back what the object holds.
-    void forgetLastUpdate() { lastUpdate.known = false; }
 
     tsCustomView* view = nullptr;
     tsPropVal* propVal = nullptr;
@@ -148,13 +134,14 @@ protected:
     bool hidden = false;
 
 private:
-    // What the last update looked up the bound value under.
+    // What the last update looked the bound value up under, and whether the
+    // object's class has the call.
     struct Lookup
     {
         const tsObject* object = nullptr;
-        quint64 stamp = 0;
         guString call;
         guString arg;
+        guString key;
         bool hasCall = false;
     };
 
@@ -166,27 +153,10 @@ private:
         QByteArray text;
     };
 
-    // What the last update read, as sameAsLastUpdate compares it.
-    struct Inputs
-    {
-        bool known = false;
-        const tsCustomView* view = nullptr;
-        const tsObject* object = nullptr;
-        quint64 revision = 0;
-        quint64 roster = 0;
-        quint32 tag = 0;
-        bool hidden = false;
-        bool disabled = false;
-    };
-
     QWidget* widget;
     // The tooltip showDescription() last gave.
     QString shownDescription;
     Lookup found;
-    Inputs lastUpdate;
-    // Counts the tags given, so that an update sees a new one without
-    // comparing its texts.
-    quint32 tagChanges = 0;
     mutable ValueText textCache;
     // What showFit last showed.
     const tsPropValSchema* fitSchema = nullptr;

@@ -26,25 +26,10 @@ int tsDropList::addEntry(const char* text, const char* value)
 
 void tsDropList::update(tsCustomView* v, tsProperty* property)
 {
-    // Entries added after an update, through addEntry or Qt's own calls.
-    if (count() != found.among)
-        forgetLastUpdate();
     if (!beginUpdate(v, property))
         return;
     showDescription();
-    // The entry of a value is looked up again only for another value or
-    // other entries.
-    const QByteArray value = valueText();
-    const bool bound = propVal != nullptr;
-    if (!found.known || bound != found.bound || value != found.value || value.isNull() != found.value.isNull()
-        || count() != found.among) {
-        found.index = propVal ? findData(QString::fromUtf8(value)) : -1;
-        found.value = value;
-        found.among = count();
-        found.bound = bound;
-        found.known = true;
-    }
-    const int wanted = found.index;
+    const int wanted = propVal ? findData(QString::fromUtf8(valueText())) : -1;
     if (wanted != currentIndex()) {
         const QSignalBlocker blocker(this);
         setCurrentIndex(wanted);

@@ -22,16 +22,4 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
-
-private:
-    // The entry the last update found, and for what value among how many entries.
-    struct Found
-    {
-        bool known = false;
-        bool bound = false;
-        QByteArray value;
-        int among = 0;
-        int index = -1;
-    };
-    Found found;
 };

@@ -27,7 +27,6 @@ tsEditBox::tsEditBox(QLineEdit* lineEdit, const char* cls, const char* call, con
         setText(lineEdit->text());
     replacePlaceholder(this, lineEdit);
     connect(this, &QLineEdit::textEdited, this, &tsEditBox::check);
-    connect(this, &QLineEdit::textChanged, this, &tsEditBox::forgetShownValue);
     connect(this, &QLineEdit::editingFinished, this, &tsEditBox::commit);
 }
 
@@ -79,11 +78,6 @@ tsValueRange::Fit tsEditBox::fitOf(const QByteArray& text) const
 
 void tsEditBox::showValue()
 {
-    // A refresh mostly finds the text it showed last time.
-    const QByteArray whole = valueText();
-    if (lastValue.known && lastValue.value == propVal && lastValue.whole == whole
-        && lastValue.whole.isNull() == whole.isNull())
-        return;
     const QString shown = QString::fromUtf8(shownText());
     if (text() != shown) {
         const QSignalBlocker blocker(this);
@@ -95,7 +89,6 @@ void tsEditBox::showValue()
     // A value out of its range (from a file) is shown as it is, marked.
     const tsValueRange range(propVal->getSchema());
     showFit(range, component < 0 ? range.check(propVal->getVariant()) : tsValueRange::Fits);
-    lastValue = { true, propVal, whole };
 }
 
 QByteArray tsEditBox::shownText() const

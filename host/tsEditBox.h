@@ -21,7 +21,6 @@ public:
     void setComponent(int index)
     {
         component = index;
-        forgetShownValue();
     }
     int getComponent() const { return component; }
 
@@ -44,22 +43,5 @@ private:
     // The whole value's text with the component replaced by typed.
     QByteArray withComponent(const QByteArray& typed) const;
 
-    // Text that does not come from the value, typed or set: the next update
-    // shows the value's.
-    void forgetShownValue()
-    {
-        forgetLastUpdate();
-        lastValue.known = false;
-    }
-
     int component = -1;
-    // The value and its whole text as the box last showed them, while no
-    // other text has been set since: showing them again changes nothing.
-    struct Shown
-    {
-        bool known = false;
-        const tsPropVal* value = nullptr;
-        QByteArray whole;
-    };
-    Shown lastValue;
 };

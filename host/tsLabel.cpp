@@ -17,7 +17,7 @@ tsLabel::tsLabel(QLabel* label, const char* cls, const char* call, const char* a
 
 void tsLabel::update(tsCustomView* v, tsProperty* property)
 {
-    if (!applyHidden() || sameAsLastUpdate(v, Reads::ClassOnly))
+    if (!applyHidden())
         return;
     tsCustomWidget::update(v, property);
     setWidgetEnabled(this, classHasCall() && !disabled);

@@ -12,7 +12,6 @@ tsObject::tsObject(tsClassInfo* classInfo, const char* name, tsScene* scene)
     , classInfo(classInfo)
     , scene(scene)
     , revision(newStamp())
-    , entriesStamp(newStamp())
 {
 }
 
@@ -141,7 +140,6 @@ tsProperty* tsObject::addProperty(const char* call, int index)
     const auto at = properties.begin() + ptrdiff_t(begin + offset);
     tsProperty* added = properties.insert(at, std::make_unique<tsProperty>(info, this))->get();
     touch();
-    entriesStamp = newStamp();
     return added;
 }
 
@@ -156,8 +154,6 @@ tsProperty* tsObject::storeCall(const char* call)
         return properties[begin].get();
     tsProperty* added = properties.insert(properties.begin() + ptrdiff_t(end), std::make_unique<tsProperty>(info, this))->get();
     touch();
-    if (info.repeat)
-        entriesStamp = newStamp();
     return added;
 }
 
@@ -171,7 +167,6 @@ bool tsObject::removeProperty(tsProperty* property)
         if (properties[i].get() == property) {
             properties.erase(properties.begin() + ptrdiff_t(i));
             touch();
-            entriesStamp = newStamp();
             return true;
         }
     }

@@ -77,18 +77,13 @@ public:
     // whatever the number of properties.
     quint64 getRevision() const { return revision; }
     void touch();
-    // Changes whenever an entry is added or removed, and no two objects ever
-    // share one: a widget that found its property under this stamp may keep
-    // it while the stamp stays.
-    quint64 getEntriesStamp() const { return entriesStamp; }
 
     // A number never handed out before, for this stamp and any other.
     static quint64 newStamp();
 
 private:
     // Makes the calls not stored yet. It changes no value the object shows,
-    // so it counts as reading: neither the revision nor the entries stamp
-    // moves.
+    // so it counts as reading: the revision does not move.
     void complete() const;
     // Where the entries of the call at index c of the class begin and end
     // among the stored properties.
@@ -99,5 +94,4 @@ private:
     mutable std::vector<std::unique_ptr<tsProperty>> properties;
     mutable bool completed = false;
     quint64 revision;
-    quint64 entriesStamp;
 };

@@ -31,7 +31,7 @@ void tsRefListBox::setToShowChildren(const char* cls, const char* apiCls, const 
 
 void tsRefListBox::update(tsCustomView* v, tsProperty* property)
 {
-    if (!applyHidden() || sameAsLastUpdate(v))
+    if (!applyHidden())
         return;
     tsCustomWidget::update(v, property);
     // The call must hold a value for the reference; one without arguments
@@ -118,7 +118,6 @@ void tsRefListBox::toggle(QListWidgetItem* item)
 {
     // What the list shows now, whether or not the object takes it: a tick
     // the object refuses is put back by the next refresh.
-    forgetLastUpdate();
     const int at = row(item);
     if (at >= 0 && size_t(at) < shownTicks.size())
         shownTicks[size_t(at)] = item->checkState();

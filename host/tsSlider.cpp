@@ -29,16 +29,13 @@ tsSlider::tsSlider(QSlider* slider, int minimum, int maximum, int lineStep, int 
 
 void tsSlider::update(tsCustomView* v, tsProperty* property)
 {
-    const int low = int(std::lround(minValue * scale));
-    const int high = int(std::lround(maxValue * scale));
-    // The view moves the bounds outside the object: that is an update to do.
-    if (low != minimum() || high != maximum())
-        forgetLastUpdate();
     if (!beginUpdate(v, property))
         return;
     showDescription();
     const double value = propVal ? propVal->getVariant().getDouble() : 0.0;
     const int position = int(std::lround(value * scale));
+    const int low = int(std::lround(minValue * scale));
+    const int high = int(std::lround(maxValue * scale));
     if (low == minimum() && high == maximum() && position == QSlider::value())
         return;
     const QSignalBlocker blocker(this);

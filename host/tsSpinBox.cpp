@@ -133,9 +133,6 @@ void tsSpinBox::typed(int value)
 
 void tsSpinBox::check(const QString& text)
 {
-    // Typed, or set in showing a value: the next update looks again, and
-    // puts the value's text back over typing.
-    forgetLastUpdate();
     if (!propVal)
         return;
     int number = 0;

@@ -68,19 +68,19 @@ void tsToolBasedEditor::notifyValueChange(tsPropVal* value, tsCustomWidget* widg
     int index = 0;
     while (property && index < property->getNumPropVals() && property->getPropVal(index) != value)
         ++index;
-    const auto known = this->known.find(object);
-    const gcVariant* before = known != this->known.end() ? known->second.value(at, property->getName(), index) : nullptr;
+    const auto state = recorded.find(object);
+    const gcVariant* before = state != recorded.end() ? state->second.value(at, property->getName(), index) : nullptr;
     if (!before) {
         // Nothing tells what the value was: the change stands, without a step.
         unrecorded = true;
         if (object)
             showObject(object);
-    } else if (*before != value->getVariant() || known->second.isSet(at) != property->isSet()) {
+    } else if (*before != value->getVariant() || state->second.isSet(at) != property->isSet()) {
         // A write of the same value still sets a call the file did not have,
         // which saving then writes: that is a step too.
-        auto* step = new tsValueCommand(this, object, at, index, { *before, known->second.isSet(at) },
+        auto* step = new tsValueCommand(this, object, at, index, { *before, state->second.isSet(at) },
                                         { value->getVariant(), property->isSet() }, widget);
-        known->second.setValue(at, index, value->getVariant(), property->isSet());
+        state->second.setValue(at, index, value->getVariant(), property->isSet());
         stack->push(step);
         editJustRecorded = isEditOnTop(object, at, index);
         if (editJustRecorded)
@@ -128,14 +128,14 @@ void tsToolBasedEditor::notifyObjectChange(tsObject* object, tsCustomWidget* wid
 {
     if (object) {
         tsObjectState now(object);
-        const auto known = this->known.find(object);
-        if (known == this->known.end()) {
+        const auto state = recorded.find(object);
+        if (state == recorded.end()) {
             unrecorded = true;
-            this->known.emplace(object, std::move(now));
-        } else if (known->second != now) {
+            recorded.emplace(object, std::move(now));
+        } else if (state->second != now) {
             const bool follows = !widget && editJustRecorded;
-            stack->push(new tsObjectCommand(this, object, known->second, now, follows));
-            known->second = std::move(now);
+            stack->push(new tsObjectCommand(this, object, state->second, now, follows));
+            state->second = std::move(now);
             editJustRecorded = false;
         }
     } else {
@@ -151,10 +151,10 @@ void tsToolBasedEditor::showObject(const tsObject* object)
         return;
     // Copying a long line strip's points on every open would cost more than
     // the panel: an unchanged object keeps the copy it has.
-    const auto shown = known.find(object);
-    if (shown != known.end() && shown->second.isCurrent(object))
+    const auto shown = recorded.find(object);
+    if (shown != recorded.end() && shown->second.isCurrent(object))
         return;
-    known.insert_or_assign(object, tsObjectState(object));
+    recorded.insert_or_assign(object, tsObjectState(object));
 }
 
 bool tsToolBasedEditor::isEditOnTop(const tsObject* object, int property, int index) const
@@ -226,5 +226,5 @@ void tsToolBasedEditor::announceObjectList()
 
 void tsToolBasedEditor::forget(const tsObject* object)
 {
-    known.erase(object);
+    recorded.erase(object);
 }

@@ -91,7 +91,9 @@ private:
 
     tsScene* scene;
     QUndoStack* stack;
-    std::unordered_map<const tsObject*, tsObjectState> known;
+    // Each object's values as the stack last recorded them: what an edit
+    // is compared with to make its undo step.
+    std::unordered_map<const tsObject*, tsObjectState> recorded;
     // A change that the stack does not hold (no earlier values were known).
     bool unrecorded = false;
     bool reported = false;

@@ -842,14 +842,15 @@ void tst_boundwidgets::outOfRangeValuesAreListed()
              QStringLiteral("Subject  setFontTypeHeight = 9999 (valid range 1 to 512)"));
 }
 
-// A refresh leaves a widget alone while nothing it reads has changed; each of
-// these changes must still reach the screen with the next refresh.
+// Each of these changes must reach the screen with the next refresh, whether
+// or not anyone told the view of it.
 void tst_boundwidgets::refreshReadsAgainWhatChanged_data()
 {
     QTest::addColumn<QString>("change");
     QTest::newRow("text typed, not finished") << "typed";
     QTest::newRow("written in place, told of the value") << "in place, value";
     QTest::newRow("written in place, told of the object") << "in place, object";
+    QTest::newRow("written in place, untold") << "in place, untold";
     QTest::newRow("a listed object renamed") << "renamed";
     QTest::newRow("a listed class's object added") << "added";
     QTest::newRow("hidden by the host") << "hidden";
@@ -880,7 +881,7 @@ void tst_boundwidgets::refreshReadsAgainWhatChanged()
         f.value("setDisplayTime")->getVariant().setFloat(3.0f);
         if (change.endsWith("value"))
             view.notifyValueChange(f.value("setDisplayTime"), nullptr);
-        else
+        else if (change.endsWith("object"))
             view.notifyObjectChange(f.object, nullptr);
     } else if (change == "renamed") {
         QVERIFY(f.scene.renameObject(f.scene.findObject("Ball"), "Goal"));

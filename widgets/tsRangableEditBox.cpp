@@ -307,11 +307,11 @@ bool tsRangableEditBox::showsAcceptedValue() const
     const QByteArray stored = storedText();
     const int type = boundType();
     Verdict& v = verdict;
-    if (v.known && v.text == shown && v.stored == stored && v.type == type && v.component == component
+    if (v.found && v.text == shown && v.stored == stored && v.type == type && v.component == component
         && v.low == minimum && v.high == maximum)
         return v.accepted;
     v.accepted = shown == textOf(stored) ? acceptedByValidator(shown) : readsAsStored(shown);
-    v.known = true;
+    v.found = true;
     v.text = shown;
     v.stored = stored;
     v.type = type;
@@ -329,9 +329,9 @@ void tsRangableEditBox::showValue()
     const QString shown = textOf(stored);
     if (shown.isNull())
         return;
-    if (holding && stored != known)
+    if (holding && stored != lastStoredText)
         heldOnFocus = propVal->getVariant(); // changed elsewhere while focused: the value to go back to
-    known = stored;
+    lastStoredText = stored;
     if (text() == shown || readsAsStored(text()))
         return;
     const QSignalBlocker blocker(this);
@@ -389,7 +389,6 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
 {
     if (hidden) {
         hide();
-        lastShown.known = false;
         return;
     }
     // Shown: a box that shows with its form is left to do so (showing it
@@ -411,8 +410,6 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
             }
         }
     }
-    if (showsAsLastUpdate())
-        return;
     if (propVal) {
         // Fills the bounds still unset from the schema, which the validator
         // then takes.
@@ -421,33 +418,11 @@ void tsRangableEditBox::update(tsCustomView* v, tsProperty* property)
     }
     if (!propVal || disabled) {
         enable(false);
-        rememberUpdate();
         return;
     }
     showValue();
     showState(showsAcceptedValue());
     enable(!tsCustomWidget::isReadOnly());
-    rememberUpdate();
-}
-
-// The same value, down to the bits, in the same range, with the text the
-// last update left: the box shows what it would show again.
-bool tsRangableEditBox::showsAsLastUpdate() const
-{
-    const Shown& last = lastShown;
-    return last.known && propVal && last.value == propVal && last.disabled == disabled
-        && sameBits(last.variant, propVal->getVariant()) && sameBits(last.low, minimum)
-        && sameBits(last.high, maximum);
-}
-
-void tsRangableEditBox::rememberUpdate()
-{
-    lastShown.known = propVal != nullptr;
-    lastShown.value = propVal;
-    lastShown.variant = propVal ? propVal->getVariant() : gcVariant();
-    lastShown.low = minimum;
-    lastShown.high = maximum;
-    lastShown.disabled = disabled;
 }
 
 void tsRangableEditBox::enable(bool enabled)
@@ -460,8 +435,6 @@ void tsRangableEditBox::enable(bool enabled)
 
 void tsRangableEditBox::changedSlot()
 {
-    // Text the last update did not set: the next one looks at it.
-    lastShown.known = false;
     if (!propVal || !view)
         return;
     const QByteArray before = storedText();
@@ -475,8 +448,8 @@ void tsRangableEditBox::changedSlot()
     }
     // Text that reads as the stored value ("0.50" for 0.5) changes nothing
     // and is no edit to tell the host of.
-    known = storedText();
-    if (known != before)
+    lastStoredText = storedText();
+    if (lastStoredText != before)
         view->notifyValueChange(propVal, this);
     showState(true);
 }
@@ -510,7 +483,7 @@ void tsRangableEditBox::keepAcceptedEdit()
 {
     if (holding && showsAcceptedValue()) {
         heldOnFocus = propVal->getVariant();
-        known = storedText();
+        lastStoredText = storedText();
     }
 }
 
@@ -524,8 +497,8 @@ void tsRangableEditBox::restoreHeldValue()
     gcVariant& value = propVal->getVariant();
     const QByteArray before = storedText();
     value = heldOnFocus;
-    known = storedText();
-    if (known != before)
+    lastStoredText = storedText();
+    if (lastStoredText != before)
         view->notifyValueChange(propVal, this);
 }
 
@@ -537,7 +510,6 @@ void tsRangableEditBox::undoRefusedEdit()
     if (!showsAcceptedValue())
         restoreHeldValue();
     holding = false;
-    lastShown.known = false;
     const QString shown = valueText();
     const QSignalBlocker blocker(this);
     if (!shown.isNull())
@@ -570,7 +542,7 @@ bool tsRangableEditBox::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::FocusIn) {
             if (!holding) {
                 heldOnFocus = propVal->getVariant();
-                known = storedText();
+                lastStoredText = storedText();
                 holding = true;
             }
         } else {

@@ -33,7 +33,6 @@ public:
     void setComponent(int index)
     {
         component = index;
-        lastShown.known = false;
     }
 
     using QLineEdit::update;
@@ -93,7 +92,7 @@ private:
     // text, value, type and range.
     struct Verdict
     {
-        bool known = false;
+        bool found = false;
         bool accepted = false;
         QString text;
         QByteArray stored;
@@ -116,20 +115,5 @@ private:
     bool holding = false;
     // The value's text as the box last wrote or showed it: any other is a
     // change made elsewhere.
-    QByteArray known;
-    // What the last update showed, and from what: the host refreshes every
-    // view on every change anywhere, and a box whose value, range and text
-    // stayed has nothing to do.
-    struct Shown
-    {
-        bool known = false;
-        const tsPropVal* value = nullptr;
-        gcVariant variant;
-        gcVariant low;
-        gcVariant high;
-        bool disabled = false;
-    };
-    bool showsAsLastUpdate() const;
-    void rememberUpdate();
-    Shown lastShown;
+    QByteArray lastStoredText;
 };
