@@ -112,6 +112,7 @@ private slots:
     void refusedTextKeepsTheValueFromBeforeTheEdit_data();
     void refusedTextKeepsTheValueFromBeforeTheEdit();
     void undoingAKeystrokeGivesTheStoredValueBack();
+    void refusedEditGoesBackToAChangeMadeElsewhere();
     void refreshLeavesAnUnchangedBoxAlone();
     void tooltips_data();
     void tooltips();
@@ -463,6 +464,29 @@ void tst_rangableeditbox::undoingAKeystrokeGivesTheStoredValueBack()
     QCOMPARE(spy.count(), 0);
     QVERIFY(!c.fixture.editor.isModified());
     QCOMPARE(c.fixture.text("setFree"), QByteArray("0.12345678"));
+}
+
+// A value changed elsewhere while the box has the focus (a slider on the
+// same value) is what a refused edit goes back to; the box's own accepted
+// keystrokes are not, whatever refreshes come between.
+void tst_rangableeditbox::refusedEditGoesBackToAChangeMadeElsewhere()
+{
+    Box b("setGain", nullptr, nullptr, R"(["setGain", "0.25"])");
+    b.update();
+    b.showActive();
+    QVERIFY(b.fixture.value("setGain")->setValue("0.3"));
+    b.update();
+    QCOMPARE(b.box->text(), QStringLiteral("0.3"));
+    b.box->selectAll();
+    QTest::keyClicks(b.box, QStringLiteral("0.5"));
+    QCOMPARE(b.fixture.text("setGain"), QByteArray("0.5"));
+    b.update();
+    b.box->selectAll();
+    QTest::keyClicks(b.box, QStringLiteral("1.5"));
+    QVERIFY(b.red());
+    b.leave();
+    QCOMPARE(b.fixture.text("setGain"), QByteArray("0.3"));
+    QCOMPARE(b.box->text(), QStringLiteral("0.3"));
 }
 
 void tst_rangableeditbox::refreshLeavesAnUnchangedBoxAlone()
