@@ -262,7 +262,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             panel->update(nullptr, nullptr);
     }
 
-    const QByteArray saved = scene.toJson();
+    QString refused;
+    const QByteArray saved = scene.toJson(&refused);
+    if (saved.isNull()) {
+        // A text no file can keep as it is (typed with a lone surrogate) is
+        // refused with a message, never written changed.
+        if (refused.isEmpty())
+            fail("the edited scene is not written and nothing says why", json);
+        return 0;
+    }
     tsScene again;
     if (!again.loadJson(saved, &error))
         fail(qPrintable(QStringLiteral("the edited scene does not load again: ") + error), saved);

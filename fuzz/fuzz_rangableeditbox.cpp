@@ -2,9 +2,10 @@
 // The range-checked edit box, on a whole value or one vector component,
 // under any sequence of typed texts, focus changes, ranges, host refreshes
 // and outside writes. While typing, every value the box writes is what its
-// text reads as, text its validator accepts, within the range in force, and
-// nothing is written while the text is refused. Leaving the box on refused
-// text puts back the value held at focus-in, with at most one notification;
+// text reads as, text its validator accepts, within the range in force;
+// refused text puts back at once the value held at focus-in (nothing without
+// the focus), so no valid start of it stays stored. Leaving the box on
+// refused text shows that value again, with at most one notification;
 // leaving it on accepted text writes nothing. The text is red exactly when
 // it is refused or does not read as the stored value.
 #include "fuzzText.h"
@@ -168,8 +169,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (leaving)
             return; // checked when the focus-out is done
         gcVariant typed;
-        if (!acceptable(*box, box->text()) || !readAs(*value, component, box->text(), &typed))
-            fail("wrote text that is refused", box->text());
+        if (!acceptable(*box, box->text()) || !readAs(*value, component, box->text(), &typed)) {
+            if (!holding || textOf(*value) != QByteArray(value->getSchema()->format(held)))
+                fail("wrote text that is refused, not the value held at focus-in", box->text());
+            return;
+        }
         if (typed != value->getVariant())
             fail("wrote something else than the text reads as", box->text());
         if (!withinRange(*box, numberOf(*value, component)))
@@ -192,8 +196,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             writes = 0;
             box->setText(text);
             stale = false;
-            if (!acceptable(*box, text) && stored != textOf(*value))
-                fail("wrote while the text is not acceptable", text);
+            if (!acceptable(*box, text)
+                && textOf(*value) != (holding ? QByteArray(value->getSchema()->format(held)) : stored))
+                fail("refused text left something else stored than the value held at focus-in", text);
             if (writes > 1)
                 fail("more than one write for one change", text);
             if (box->palette().color(QPalette::Text) != QColor(Qt::red))

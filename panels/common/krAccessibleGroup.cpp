@@ -19,17 +19,20 @@ QAccessibleInterface* groupInterface(const QString& className, QObject* object)
 }
 
 // The module may be unloaded while the host goes on: Qt must not call into
-// it afterwards. Once the application object has gone, Qt has dropped its
-// factories itself, and its list of them may be gone too.
-void removeGroupInterface()
+// it afterwards. Made right after the factory is installed, so that at the
+// program's end it goes before Qt's own list of factories (statics go in the
+// reverse order of their making), and at an unload with the module. Once the
+// application object has gone, Qt has dropped its factories itself.
+struct GroupFactoryRemover
 {
-    if (QCoreApplication::instance())
-        QAccessible::removeFactory(&groupInterface);
-}
+    ~GroupFactoryRemover()
+    {
+        if (QCoreApplication::instance())
+            QAccessible::removeFactory(&groupInterface);
+    }
+};
 
 } // namespace
-
-Q_DESTRUCTOR_FUNCTION(removeGroupInterface)
 
 krAccessibleGroup::krAccessibleGroup(QFrame* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
 
@@ -62,6 +65,7 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> krAccessibleGroup::re
 void krAccessibleGroup::install()
 {
     QAccessible::installFactory(&groupInterface);
+    static GroupFactoryRemover remover;
 }
 
 void krAccessibleGroup::markTitled(QFrame* frame)
