@@ -455,6 +455,11 @@ void EditorWindow::openChosen(const QString& path)
         files.removeAll(path);
         QSettings().setValue(QLatin1String(recentFilesKey), files);
     }
+    openFailed(error);
+}
+
+void EditorWindow::openFailed(const QString& error)
+{
     statusBar()->showMessage(tr("Not opened: %1").arg(error));
     QMessageBox::critical(this, tr("Open Scene"), error);
 }
@@ -861,8 +866,7 @@ bool EditorWindow::save()
 {
     if (fileName.isEmpty())
         return saveAs();
-    QString error;
-    return mayReplace(fileName) && (saveScene(fileName, &error) || saveFailed(fileName, error));
+    return saveAsked(fileName);
 }
 
 bool EditorWindow::saveAs()
@@ -879,6 +883,13 @@ bool EditorWindow::saveAs()
                                  QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
                != QMessageBox::Yes)
         return false;
+    return saveAsked(path);
+}
+
+// A save the user asked for: a file changed on disk is asked about first,
+// a failure is told and may offer another place.
+bool EditorWindow::saveAsked(const QString& path)
+{
     QString error;
     return mayReplace(path) && (saveScene(path, &error) || saveFailed(path, error));
 }
@@ -948,8 +959,7 @@ void EditorWindow::reload()
     const QByteArray shown = shownObject ? QByteArray(shownObject->getName()) : QByteArray();
     QString error;
     if (!openScene(fileName, &error)) {
-        statusBar()->showMessage(tr("Not opened: %1").arg(error));
-        QMessageBox::critical(this, tr("Open Scene"), error);
+        openFailed(error);
         return;
     }
     if (const tsObject* again = shown.isEmpty() ? nullptr : currentScene->findObject(shown.constData()))

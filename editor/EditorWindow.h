@@ -95,7 +95,9 @@ private:
     bool save();
     bool saveAs();
     // Says why a save failed; false unless the user then saved elsewhere.
+    bool saveAsked(const QString& path);
     bool saveFailed(const QString& path, const QString& error);
+    void openFailed(const QString& error);
     // False when path is the open file, another program changed it since it
     // was read or saved here, and the user does not want it replaced.
     bool mayReplace(const QString& path);

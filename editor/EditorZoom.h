@@ -27,7 +27,6 @@ public:
     // What a view is shown at: the system font's share times the choice.
     qreal factor() const;
     // The user's step, 1 after Reset Zoom.
-    qreal choice() const { return chosen; }
     void apply(tsCustomView* view) const;
 
     // The system font's size over the platform's default, never below 1:

@@ -68,7 +68,6 @@ int SceneAutosave::interval()
 void SceneAutosave::start(tsToolBasedEditor* sessionEditor, const QString& path)
 {
     drop();
-    timer.stop();
     editor = sessionEditor;
     scenePath = path;
     // The session goes with its editor, and its connections with it.
@@ -80,14 +79,12 @@ void SceneAutosave::start(tsToolBasedEditor* sessionEditor, const QString& path)
 void SceneAutosave::saved(const QString& path)
 {
     drop();
-    timer.stop();
     scenePath = path;
 }
 
 void SceneAutosave::finish()
 {
     drop();
-    timer.stop();
 }
 
 QString SceneAutosave::file() const
@@ -104,7 +101,6 @@ void SceneAutosave::changed()
     if (!editor->isModified()) {
         // Back where the file is: nothing to recover.
         drop();
-        timer.stop();
     } else if (!timer.isActive() && interval() > 0) {
         timer.start(interval() * 1000);
     }
@@ -133,8 +129,10 @@ void SceneAutosave::write()
         emit writeFailed(error);
 }
 
+// The copy goes, and with it any copy still to be made.
 void SceneAutosave::drop()
 {
+    timer.stop();
     if (lock) {
         QFile::remove(recoveryFile);
         lock.reset(); // unlocks, removing the lock file
