@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "EditorWindow.h"
 
+#include "EditorActions.h"
+#include "EditorCallTable.h"
+#include "EditorKeyRouting.h"
 #include "EditorLanguage.h"
-#include "EditorPanes.h"
+#include "EditorObjectList.h"
+#include "EditorRecentFiles.h"
 #include "EditorZoom.h"
 #include "ModuleLoader.h"
+#include "ObjectListModel.h"
 #include "PanelRangeCheck.h"
 #include "SceneAutosave.h"
 #include "SceneFileWatcher.h"
@@ -14,7 +19,6 @@
 #include "tsGenericView.h"
 #include "tsMissingFiles.h"
 #include "tsObject.h"
-#include "tsProperty.h"
 #include "tsScene.h"
 #include "tsSceneEdit.h"
 #include "tsTabStops.h"
@@ -24,34 +28,28 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QIcon>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include <cstring>
-
 namespace {
 
-const char* const recentFilesKey = "recentFiles";
 const char* const geometryKey = "window/geometry";
 const char* const stateKey = "window/state";
 const char* const mainSplitterKey = "window/mainSplitter";
@@ -65,37 +63,19 @@ QKeySequence standardKey(QKeySequence::StandardKey key, const QKeySequence& usua
     return keys.isEmpty() ? usual : keys;
 }
 
-QString objectLabel(const tsObject* o)
-{
-    return QStringLiteral("%1  %2").arg(QString::fromUtf8(o->getName()), QString::fromUtf8(o->getClassInfo()->getName()));
-}
-
 } // namespace
 
 EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     : tessoraWindow(parent)
     , module(module)
-    , objects(new QListWidget)
+    , objects(new EditorObjectList)
     , panelArea(new QVBoxLayout)
     , emptySceneHint(new QLabel)
-    , calls(new QTableWidget(0, 2))
+    , calls(new EditorCallTable)
     , mainSplitter(new QSplitter(Qt::Horizontal))
     , rightSplitter(new QSplitter(Qt::Vertical))
 {
     setWindowIcon(QIcon(QStringLiteral(":/overlay-editor/overlay-editor.svg")));
-    objects->setObjectName(QStringLiteral("ObjectList"));
-    // Every row is one line of text: the list lays out a large scene from
-    // one row's size instead of measuring each.
-    objects->setUniformItemSizes(true);
-    // An item view draws no focus of its own: its frame shows where Tab is.
-    objects->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid palette(mid); }"
-                                          "QListWidget:focus { border: 1px solid palette(highlight); }"));
-    calls->setObjectName(QStringLiteral("CallTable"));
-    calls->horizontalHeader()->setStretchLastSection(true);
-    calls->verticalHeader()->hide();
-    calls->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The table shows, it takes no edits: Tab leaves it rather than walking its cells.
-    calls->setTabKeyNavigation(false);
     emptySceneHint->setObjectName(QStringLiteral("EmptySceneHint"));
     emptySceneHint->setAlignment(Qt::AlignCenter);
 
@@ -121,12 +101,11 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
 
     createMenus();
     retranslate();
-    connect(objects, &QListWidget::currentRowChanged, this, &EditorWindow::select);
-    new EditorPanes(this, [this] {
+    connect(objects, &EditorObjectList::currentChanged, this, &EditorWindow::selectObject);
+    keys = new EditorKeyRouting(this, [this] {
         const QList<QWidget*> stops = currentPanel ? tsTabStops::of(*currentPanel) : QList<QWidget*>();
-        return QList<EditorPanes::Pane>{ { objects, objects }, { currentPanel, stops.value(0) }, { calls, calls } };
+        return QList<EditorKeyRouting::Pane>{ { objects, { objects->view() } }, { currentPanel.data(), stops }, { calls, { calls } } };
     });
-    qApp->installEventFilter(this);
     fileWatcher = new SceneFileWatcher(this);
     connect(fileWatcher, &SceneFileWatcher::changed, this, &EditorWindow::askAboutDiskChange);
     autosave = new SceneAutosave(this);
@@ -147,85 +126,56 @@ EditorWindow::~EditorWindow()
 
 void EditorWindow::createMenus()
 {
-    // Texts are set in retranslate(), so that a change of language renames them.
-    fileMenu = menuBar()->addMenu(QString());
-    newAction = fileMenu->addAction(QString(), QKeySequence::New, this, command(&EditorWindow::newScene));
-    newAction->setObjectName(QStringLiteral("actionNew"));
-    openAction = fileMenu->addAction(QString(), QKeySequence::Open, this, command(&EditorWindow::open));
-    openAction->setObjectName(QStringLiteral("actionOpen"));
-    recentMenu = fileMenu->addMenu(QString());
-    recentMenu->setObjectName(QStringLiteral("menuOpenRecent"));
-    connect(recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
-    fileMenu->addSeparator();
-    saveAction = fileMenu->addAction(QString(), QKeySequence::Save, this, command(&EditorWindow::save));
-    saveAction->setObjectName(QStringLiteral("actionSave"));
-    saveAsAction = fileMenu->addAction(QString(), standardKey(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-                                       this, command(&EditorWindow::saveAs));
-    saveAsAction->setObjectName(QStringLiteral("actionSaveAs"));
-    fileMenu->addSeparator();
-    quitAction = fileMenu->addAction(QString(), standardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)),
-                                     this, &QWidget::close);
-    quitAction->setObjectName(QStringLiteral("actionQuit"));
-
-    editMenu = menuBar()->addMenu(QString());
-    undoAction = editMenu->addAction(QString(), QKeySequence::Undo, this, command(&EditorWindow::undo));
-    undoAction->setObjectName(QStringLiteral("actionUndo"));
-    redoAction = editMenu->addAction(QString(), QKeySequence::Redo, this, command(&EditorWindow::redo));
-    redoAction->setObjectName(QStringLiteral("actionRedo"));
-
+    using Item = EditorActions::Item;
+    actions = std::make_unique<EditorActions>(menuBar(), staticMetaObject.className());
+    actions->add({
+        Item::menu("menuFile", QT_TR_NOOP("&File")),
+        Item::command("actionNew", QT_TR_NOOP("&New"), QKeySequence::New, command(&EditorWindow::newScene)),
+        Item::command("actionOpen", QT_TR_NOOP("&Open..."), QKeySequence::Open, command(&EditorWindow::open)),
+        Item::submenu("menuOpenRecent", QT_TR_NOOP("Open &Recent"),
+                      [this](QMenu* menu) {
+                          EditorRecentFiles::fill(menu, [this](const QString& path) {
+                              commitEdit();
+                              openRecent(path);
+                          });
+                      }),
+        Item::separator(),
+        Item::command("actionSave", QT_TR_NOOP("&Save"), QKeySequence::Save, command(&EditorWindow::save)),
+        Item::command("actionSaveAs", QT_TR_NOOP("Save &As..."),
+                      standardKey(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+                      command(&EditorWindow::saveAs)),
+        Item::separator(),
+        Item::command("actionQuit", QT_TR_NOOP("&Quit"), standardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)),
+                      [this] { close(); }),
+        Item::menu("menuEdit", QT_TR_NOOP("&Edit")),
+        Item::command("actionUndo", QT_TR_NOOP("&Undo"), QKeySequence::Undo, command(&EditorWindow::undo)),
+        Item::command("actionRedo", QT_TR_NOOP("&Redo"), QKeySequence::Redo, command(&EditorWindow::redo)),
+    });
     zoom = new EditorZoom(this, menuBar(), [this] { return currentPanel.data(); });
-
-    objectMenu = menuBar()->addMenu(QString());
-    addMenu = objectMenu->addMenu(QString());
-    addMenu->setObjectName(QStringLiteral("menuAddObject"));
-    connect(addMenu, &QMenu::aboutToShow, this, &EditorWindow::fillAddMenu);
-    duplicateAction = objectMenu->addAction(QString(), this, command(&EditorWindow::duplicateObject));
-    duplicateAction->setObjectName(QStringLiteral("actionDuplicate"));
-    renameAction = objectMenu->addAction(QString(), QKeySequence(Qt::Key_F2), this, command(&EditorWindow::renameObject));
-    renameAction->setObjectName(QStringLiteral("actionRename"));
-    removeAction = objectMenu->addAction(QString(), QKeySequence::Delete, this, command(&EditorWindow::removeObject));
-    removeAction->setObjectName(QStringLiteral("actionRemove"));
+    actions->add({
+        Item::menu("menuObject", QT_TR_NOOP("&Object")),
+        Item::submenu("menuAddObject", QT_TR_NOOP("&Add"), [this](QMenu* menu) { fillAddMenu(menu); }),
+        Item::command("actionDuplicate", QT_TR_NOOP("&Duplicate"), QKeySequence(), command(&EditorWindow::duplicateObject))
+            .keyNamed(QT_TR_NOOP("Ctrl+D")),
+        Item::command("actionRename", QT_TR_NOOP("Re&name..."), QKeySequence(Qt::Key_F2), command(&EditorWindow::renameObject)),
+        Item::command("actionRemove", QT_TR_NOOP("&Remove"), QKeySequence::Delete, command(&EditorWindow::removeObject)),
+        Item::menu("menuHelp", QT_TR_NOOP("&Help")),
+        Item::command("actionAbout", QT_TR_NOOP("&About overlay-editor"), QKeySequence(), [this] { about(); }),
+    });
     // F2 and Delete edit table cells and text in the panel; there they stay
     // the panel's, and name the object only where the object list has the focus.
-    for (QAction* action : { renameAction, removeAction }) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        objects->addAction(action);
-    }
-    objects->addAction(duplicateAction);
-    objects->setContextMenuPolicy(Qt::ActionsContextMenu);
-
-    helpMenu = menuBar()->addMenu(QString());
-    aboutAction = helpMenu->addAction(QString(), this, &EditorWindow::about);
-    aboutAction->setObjectName(QStringLiteral("actionAbout"));
+    for (const char* name : { "actionRename", "actionRemove" })
+        actions->action(name)->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    for (const char* name : { "actionRename", "actionRemove", "actionDuplicate" })
+        objects->view()->addAction(actions->action(name));
+    objects->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void EditorWindow::retranslate()
 {
-    fileMenu->setTitle(tr("&File"));
-    newAction->setText(tr("&New"));
-    openAction->setText(tr("&Open..."));
-    recentMenu->setTitle(tr("Open &Recent"));
-    fillRecentMenu();
-    saveAction->setText(tr("&Save"));
-    saveAsAction->setText(tr("Save &As..."));
-    quitAction->setText(tr("&Quit"));
-    editMenu->setTitle(tr("&Edit"));
-    objectMenu->setTitle(tr("&Object"));
-    addMenu->setTitle(tr("&Add"));
-    duplicateAction->setText(tr("&Duplicate"));
-    duplicateAction->setShortcut(QKeySequence(tr("Ctrl+D")));
-    renameAction->setText(tr("Re&name..."));
-    removeAction->setText(tr("&Remove"));
-    helpMenu->setTitle(tr("&Help"));
-    aboutAction->setText(tr("&About overlay-editor"));
-    if (languageMenu)
-        languageMenu->setTitle(tr("&Language"));
-    calls->setHorizontalHeaderLabels({ tr("Call"), tr("Values") });
-    // What a screen reader announces for the two lists beside the panel.
-    objects->setAccessibleName(tr("Objects"));
-    objects->setAccessibleDescription(tr("The objects of the scene; the selected one is shown in the panel"));
-    calls->setAccessibleName(tr("Calls"));
-    calls->setAccessibleDescription(tr("The calls of the selected object and their values"));
+    actions->retranslate();
+    calls->retranslate();
+    objects->retranslate();
     updateEmptySceneHint();
     if (currentEditor) {
         updateUndoActions();
@@ -245,7 +195,7 @@ void EditorWindow::updateEmptySceneHint()
 
 void EditorWindow::addLanguageMenu(EditorLanguage& languages)
 {
-    languageMenu = menuBar()->insertMenu(helpMenu->menuAction(), new QMenu(tr("&Language"), menuBar()))->menu();
+    QMenu* languageMenu = actions->insertMenu("menuHelp", "menuLanguage", QT_TR_NOOP("&Language"));
     auto* group = new QActionGroup(languageMenu);
     for (const QString& code : EditorLanguage::available()) {
         QAction* action = languageMenu->addAction(EditorLanguage::nativeName(code));
@@ -372,7 +322,7 @@ bool EditorWindow::saveScene(const QString& path, QString* error)
     fileWatcher->watch(path);
     autosave->saved(path);
     updateTitle();
-    addRecentFile(path);
+    EditorRecentFiles::add(path);
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
@@ -402,37 +352,6 @@ void EditorWindow::restoreLayout()
     rightSplitter->restoreState(settings.value(QLatin1String(rightSplitterKey)).toByteArray());
 }
 
-QStringList EditorWindow::recentFiles()
-{
-    return QSettings().value(QLatin1String(recentFilesKey)).toStringList();
-}
-
-void EditorWindow::addRecentFile(const QString& path)
-{
-    QStringList files = recentFiles();
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    files.removeAll(absolute);
-    files.prepend(absolute);
-    QSettings().setValue(QLatin1String(recentFilesKey), files.mid(0, MaxRecentFiles));
-}
-
-void EditorWindow::fillRecentMenu()
-{
-    recentMenu->clear();
-    const QStringList files = recentFiles();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString path = files.at(i);
-        recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)), this,
-                              command([this, path] { openRecent(path); }));
-    }
-    recentMenu->addSeparator();
-    QAction* clear = recentMenu->addAction(tr("&Clear List"), this, [this] {
-        QSettings().remove(QLatin1String(recentFilesKey));
-        fillRecentMenu();
-    });
-    clear->setEnabled(!files.isEmpty());
-}
-
 void EditorWindow::openRecent(const QString& path)
 {
     if (maySkipChanges())
@@ -444,17 +363,14 @@ void EditorWindow::openChosen(const QString& path)
 {
     QString error;
     if (openScene(path, &error)) {
-        addRecentFile(path);
+        EditorRecentFiles::add(path);
         offerRecovery();
         return;
     }
     // A file that is gone is dropped from the list; one that does not load
     // may be mended and stays.
-    if (!QFileInfo::exists(path)) {
-        QStringList files = recentFiles();
-        files.removeAll(path);
-        QSettings().setValue(QLatin1String(recentFilesKey), files);
-    }
+    if (!QFileInfo::exists(path))
+        EditorRecentFiles::remove(path);
     openFailed(error);
 }
 
@@ -471,7 +387,7 @@ void EditorWindow::install(std::unique_ptr<tsScene> scene, const QString& path)
     currentScene = std::move(scene);
     currentEditor = std::make_unique<tsToolBasedEditor>(currentScene.get());
     tsToolBasedEditor* e = currentEditor.get();
-    connect(e, &tsToolBasedEditor::valueChanged, this, [this](tsPropVal* value) { refreshCall(value); });
+    connect(e, &tsToolBasedEditor::valueChanged, calls, [this](tsPropVal* value) { calls->showValue(value); });
     connect(e, &tsToolBasedEditor::objectChanged, this, &EditorWindow::refreshCalls);
     connect(e, &tsToolBasedEditor::objectRestored, this, [this](tsObject* o) {
         if (o == shownObject)
@@ -487,22 +403,35 @@ void EditorWindow::install(std::unique_ptr<tsScene> scene, const QString& path)
     fileName = path;
     fileWatcher->watch(path);
     autosave->start(e, path);
-    listObjects();
+    objects->setScene(currentScene.get());
+    updateEmptySceneHint();
     updateTitle();
     updateUndoActions();
     updateObjectActions();
-    if (objects->count())
-        objects->setCurrentRow(0);
+    if (currentScene->getNumObjects())
+        select(0);
 }
 
 void EditorWindow::select(int row)
 {
+    selectObject(currentScene->getObject(row));
+}
+
+void EditorWindow::selectObject(tsObject* object)
+{
     commitEdit();
-    if (objects->currentRow() != row) {
-        objects->setCurrentRow(row); // comes back here through currentRowChanged
-        return;
-    }
-    showView(currentScene->getObject(row));
+    objects->setCurrent(object);
+    showView(object);
+}
+
+QListView* EditorWindow::objectList() const
+{
+    return objects->view();
+}
+
+QTableWidget* EditorWindow::callTable() const
+{
+    return calls;
 }
 
 tsCustomView* EditorWindow::panel() const
@@ -535,67 +464,17 @@ void EditorWindow::showView(tsObject* object)
     refreshCalls();
     updateObjectActions();
     if (hadFocus)
-        objects->setFocus(Qt::OtherFocusReason);
-}
-
-void EditorWindow::listObjects()
-{
-    {
-        const QSignalBlocker blocker(objects);
-        objects->clear();
-    }
-    listedObjects.clear();
-    listedNames.clear();
-    syncObjectList();
-}
-
-// A command adds, removes or renames one object (its undo the same), and
-// the rows around it stay: only the rows between the unchanged head and
-// tail of the list are taken or made, and only renamed rows relabelled, so
-// that a change in a large scene costs the rows it touches.
-void EditorWindow::syncObjectList()
-{
-    const QSignalBlocker blocker(objects);
-    const int count = currentScene->getNumObjects();
-    const int listed = int(listedObjects.size());
-    int head = 0;
-    while (head < count && head < listed && currentScene->getObject(head) == listedObjects[size_t(head)])
-        ++head;
-    int tail = 0;
-    while (tail < count - head && tail < listed - head
-           && currentScene->getObject(count - 1 - tail) == listedObjects[size_t(listed - 1 - tail)])
-        ++tail;
-    for (int row = listed - tail - 1; row >= head; --row)
-        delete objects->takeItem(row);
-    listedObjects.erase(listedObjects.begin() + head, listedObjects.begin() + (listed - tail));
-    listedNames.erase(listedNames.begin() + head, listedNames.begin() + (listed - tail));
-    for (int row = head; row < count - tail; ++row) {
-        const tsObject* o = currentScene->getObject(row);
-        objects->insertItem(row, objectLabel(o));
-        listedObjects.insert(listedObjects.begin() + row, o);
-        listedNames.insert(listedNames.begin() + row, QByteArray(o->getName()));
-    }
-    for (int row = 0; row < count; ++row) {
-        const tsObject* o = listedObjects[size_t(row)];
-        if (std::strcmp(o->getName(), listedNames[size_t(row)].constData()) != 0) {
-            listedNames[size_t(row)] = o->getName();
-            objects->item(row)->setText(objectLabel(o));
-        }
-    }
-    updateEmptySceneHint();
+        objects->view()->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorWindow::refreshObjectList()
 {
     const int oldRow = objects->currentRow();
-    syncObjectList();
-    const int shownRow = currentScene->indexOfObject(shownObject);
-    if (shownRow >= 0) {
+    objects->sync();
+    updateEmptySceneHint();
+    if (currentScene->indexOfObject(shownObject) >= 0) {
         // Still on show; its panel lists the objects it may refer to anew.
-        {
-            const QSignalBlocker blocker(objects);
-            objects->setCurrentRow(shownRow);
-        }
+        objects->setCurrent(shownObject);
         if (currentPanel)
             currentPanel->update(shownObject, nullptr);
         refreshCalls();
@@ -603,10 +482,10 @@ void EditorWindow::refreshObjectList()
         return;
     }
     // The object on show went: its neighbour takes its place.
-    const int row = qMin(oldRow, objects->count() - 1);
+    tsObject* neighbour = objects->objectAt(qMin(oldRow, objects->model()->rowCount() - 1));
     showView(nullptr);
-    if (row >= 0)
-        select(row);
+    if (neighbour)
+        selectObject(neighbour);
 }
 
 tsObject* EditorWindow::selectedObject() const
@@ -616,66 +495,12 @@ tsObject* EditorWindow::selectedObject() const
 
 bool EditorWindow::focusNextPrevChild(bool next)
 {
-    // Tab goes from the object list into the view on show, through the
-    // view's own tab order first and then its other widgets, and on to the
-    // call table; the focus chain alone would visit the table first.
-    QList<QWidget*> stops{ objects };
-    if (currentPanel)
-        stops += tsTabStops::of(*currentPanel);
-    stops.append(calls);
-    if (QWidget* to = tsTabStops::next(stops, focusWidget(), next)) {
-        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
-    return tessoraWindow::focusNextPrevChild(next);
+    return keys->focusNextPrevChild(next) || tessoraWindow::focusNextPrevChild(next);
 }
 
 void EditorWindow::refreshCalls()
 {
-    const int count = shownObject ? shownObject->getNumProperties() : 0;
-    calls->setRowCount(count);
-    for (int row = 0; row < count; ++row)
-        showCall(row);
-}
-
-void EditorWindow::refreshCall(const tsPropVal* value)
-{
-    // A write changes one value: its row alone is shown anew, so that an
-    // edit in an object of many calls (a long line strip) costs one row.
-    for (int row = 0; shownObject && row < shownObject->getNumProperties(); ++row) {
-        const tsProperty* p = shownObject->getProperty(row);
-        for (int v = 0; v < p->getNumPropVals(); ++v) {
-            if (p->getPropVal(v) == value) {
-                showCall(row);
-                return;
-            }
-        }
-    }
-}
-
-void EditorWindow::showCall(int row)
-{
-    const tsProperty* p = shownObject->getProperty(row);
-    QStringList values;
-    for (int v = 0; v < p->getNumPropVals(); ++v) {
-        guString text;
-        const char* name = p->getPropVal(v)->getSchema()->getArgName();
-        const QString value = QString::fromUtf8(p->getPropVal(v)->getValue(text));
-        values << (name ? QStringLiteral("%1 = %2").arg(QLatin1String(name), value) : value);
-    }
-    setCallText(row, 0, QString::fromUtf8(p->getName()));
-    setCallText(row, 1, values.join(QStringLiteral(", ")));
-}
-
-// The table's items stay from one refresh to the next; only a text that
-// differs is set, so that the table redraws and relays out what changed.
-void EditorWindow::setCallText(int row, int column, const QString& text)
-{
-    QTableWidgetItem* item = calls->item(row, column);
-    if (!item)
-        calls->setItem(row, column, new QTableWidgetItem(text));
-    else if (item->text() != text)
-        item->setText(text);
+    calls->showObject(shownObject);
 }
 
 void EditorWindow::updateTitle()
@@ -688,18 +513,19 @@ void EditorWindow::updateTitle()
 void EditorWindow::updateUndoActions()
 {
     const QUndoStack* stack = currentEditor->undoStack();
-    undoAction->setEnabled(stack->canUndo());
-    redoAction->setEnabled(stack->canRedo());
-    undoAction->setText(stack->canUndo() ? tr("&Undo %1").arg(stack->undoText()) : tr("&Undo"));
-    redoAction->setText(stack->canRedo() ? tr("&Redo %1").arg(stack->redoText()) : tr("&Redo"));
+    QAction* undo = actions->action("actionUndo");
+    QAction* redo = actions->action("actionRedo");
+    undo->setEnabled(stack->canUndo());
+    redo->setEnabled(stack->canRedo());
+    undo->setText(stack->canUndo() ? tr("&Undo %1").arg(stack->undoText()) : tr("&Undo"));
+    redo->setText(stack->canRedo() ? tr("&Redo %1").arg(stack->redoText()) : tr("&Redo"));
 }
 
 void EditorWindow::updateObjectActions()
 {
     const bool any = selectedObject() != nullptr;
-    duplicateAction->setEnabled(any);
-    renameAction->setEnabled(any);
-    removeAction->setEnabled(any);
+    for (const char* name : { "actionDuplicate", "actionRename", "actionRemove" })
+        actions->action(name)->setEnabled(any);
 }
 
 void EditorWindow::undo()
@@ -728,42 +554,7 @@ void EditorWindow::showStepObject(const QUndoCommand* step)
         select(row);
 }
 
-bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // A text box takes Undo and Redo for its own typing. Where it has none
-    // to undo (just shown, or undone back to where it started), the keys
-    // undo the scene, as everywhere else in the window.
-    // In a spin box the keys always undo the scene: its own typing history
-    // is not what a user means to undo once the number is in.
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        auto* spin = qobject_cast<QAbstractSpinBox*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool undo = key->matches(QKeySequence::Undo);
-        const bool redo = key->matches(QKeySequence::Redo);
-        if (spin && isAncestorOf(spin) && (undo || redo))
-            return true;
-        if (box && isAncestorOf(box) && !qobject_cast<QAbstractSpinBox*>(box->parentWidget())) {
-            if ((undo && !box->isUndoAvailable()) || (redo && !box->isRedoAvailable()))
-                return true;
-        }
-    }
-    // Shift+F10 asks for the context menu of the widget with the focus, as
-    // the Menu key does: the keyboard's way to "Reset to default".
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && widget && isAncestorOf(widget)) {
-            const QPoint at = widget->rect().center();
-            QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
-            QCoreApplication::sendEvent(widget, &menu);
-            return true;
-        }
-    }
-    return tessoraWindow::eventFilter(watched, event);
-}
-
-void EditorWindow::fillAddMenu()
+void EditorWindow::fillAddMenu(QMenu* addMenu)
 {
     addMenu->clear();
     QStringList names;

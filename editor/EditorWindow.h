@@ -9,14 +9,16 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
+class EditorActions;
+class EditorCallTable;
+class EditorKeyRouting;
 class EditorLanguage;
+class EditorObjectList;
 class EditorZoom;
 class ModuleLoader;
-class QAction;
 class QLabel;
-class QListWidget;
+class QListView;
 class QMenu;
 class QSplitter;
 class QTableWidget;
@@ -25,21 +27,20 @@ class QVBoxLayout;
 class SceneAutosave;
 class SceneFileWatcher;
 class tsObject;
-class tsPropVal;
 class tsScene;
 class tsToolBasedEditor;
 
 // The scene editor: the scene's objects on the left, the module's panel for
 // the selected object on the right, and below it the object's calls as the
 // runtime will receive them. Every edit can be undone; objects can be added,
-// duplicated, renamed and removed. The recent files and the window's layout
-// are kept in the application's settings.
+// duplicated, renamed and removed. The window's layout is kept in the
+// application's settings. The window composes its parts (the menus, the
+// object list, the call table, the keyboard's routes) and runs the commands
+// on the scene.
 class EditorWindow : public tessoraWindow
 {
     Q_OBJECT
 public:
-    static constexpr int MaxRecentFiles = 8;
-
     explicit EditorWindow(const ModuleLoader& module, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
@@ -52,11 +53,6 @@ public:
     void offerRecovery();
     // Gives the window the size and layout it had when last closed.
     void restoreLayout();
-    // The scene files opened or saved last, the latest first. Opening from
-    // the menus and saving add to them; openScene() does not, so that a
-    // batch run (screenshots) leaves them alone.
-    static QStringList recentFiles();
-    static void addRecentFile(const QString& path);
     // The name a scene is saved under: ".json" added when it has no extension.
     static QString withSceneSuffix(const QString& path);
 
@@ -66,8 +62,8 @@ public:
     tsCustomView* panel() const;
     // The view on show: the module's panel, else the host's generic view.
     tsCustomView* view() const { return currentPanel; }
-    QListWidget* objectList() const { return objects; }
-    QTableWidget* callTable() const { return calls; }
+    QListView* objectList() const;
+    QTableWidget* callTable() const;
     // Selects the object and shows its panel.
     void select(int row);
     // A Language menu that switches the editor, the host and the panels to
@@ -76,7 +72,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -86,6 +81,7 @@ private:
     void rebaseFileNames(const QString& fromSceneFile, const QString& toSceneFile);
     void openChosen(const QString& path);
     void createMenus();
+    void createObjectMenu();
     // Sets the window's own texts in the current language.
     void retranslate();
     void updateEmptySceneHint();
@@ -129,8 +125,7 @@ private:
             run();
         };
     }
-    void fillRecentMenu();
-    void fillAddMenu();
+    void fillAddMenu(QMenu* menu);
 
     void undo();
     void redo();
@@ -144,15 +139,13 @@ private:
     void renameObject();
     void removeObject();
     tsObject* selectedObject() const;
+    // Makes the object current in the list and shows its view.
+    void selectObject(tsObject* object);
 
     void install(std::unique_ptr<tsScene> scene, const QString& path);
     // Shows the view for the object: the module's panel for its class, else
     // the host's generic view; null shows none.
     void showView(tsObject* object);
-    // Fills the object list without selecting anything.
-    void listObjects();
-    // Brings the rows in step with the scene's objects.
-    void syncObjectList();
     // Lists the objects anew after they changed, keeping the one on show.
     void refreshObjectList();
     // What a scene just opened holds that the user should know of before
@@ -161,12 +154,8 @@ private:
     void reportMissingFiles();
     // Shows such a list once, beside the window, without stopping the user.
     void showReport(const QString& objectName, const QString& title, const QString& text, const QString& details);
-    // The call table: every row for the object on show, or the one row
-    // holding a value that was written.
+    // The call table shows the object on show anew.
     void refreshCalls();
-    void refreshCall(const tsPropVal* value);
-    void showCall(int row);
-    void setCallText(int row, int column, const QString& text);
     void updateTitle();
     void updateObjectActions();
 
@@ -176,33 +165,14 @@ private:
     QString fileName;
     QPointer<tsCustomView> currentPanel;
     tsObject* shownObject = nullptr;
-    QListWidget* objects;
-    // The object of each row of the list, and the name it is listed by.
-    std::vector<const tsObject*> listedObjects;
-    std::vector<QByteArray> listedNames;
+    EditorObjectList* objects;
     QVBoxLayout* panelArea;
     QLabel* emptySceneHint;
-    QTableWidget* calls;
+    EditorCallTable* calls;
     QSplitter* mainSplitter;
     QSplitter* rightSplitter;
-    QMenu* fileMenu = nullptr;
-    QAction* newAction = nullptr;
-    QAction* openAction = nullptr;
-    QMenu* recentMenu = nullptr;
-    QAction* saveAction = nullptr;
-    QAction* saveAsAction = nullptr;
-    QAction* quitAction = nullptr;
-    QMenu* editMenu = nullptr;
-    QMenu* objectMenu = nullptr;
-    QMenu* addMenu = nullptr;
-    QMenu* helpMenu = nullptr;
-    QAction* aboutAction = nullptr;
-    QMenu* languageMenu = nullptr;
-    QAction* undoAction = nullptr;
-    QAction* redoAction = nullptr;
-    QAction* duplicateAction = nullptr;
-    QAction* renameAction = nullptr;
-    QAction* removeAction = nullptr;
+    std::unique_ptr<EditorActions> actions;
+    EditorKeyRouting* keys = nullptr;
     SceneFileWatcher* fileWatcher = nullptr;
     SceneAutosave* autosave = nullptr;
     EditorZoom* zoom = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // overlay-editor: a scene editor that shows the overlay module's panels.
 #include "EditorLanguage.h"
+#include "EditorRecentFiles.h"
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
 #include "ScreenshotFolder.h"
@@ -173,7 +174,7 @@ int main(int argc, char** argv)
             status = takeScreenshots(window, options.parser.value(options.screenshot));
         } else {
             if (!scenes.isEmpty())
-                EditorWindow::addRecentFile(scenes.first());
+                EditorRecentFiles::add(scenes.first());
             window.restoreLayout();
             window.show();
             window.offerRecovery();

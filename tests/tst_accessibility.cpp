@@ -19,7 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLibrary>
-#include <QListWidget>
+#include <QListView>
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QSet>

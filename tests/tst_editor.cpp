@@ -2,6 +2,7 @@
 // overlay-editor end to end: a scene opened, edited through each panel,
 // saved and read back; undo and redo, object operations and the file menu
 // driven as a user does; the program's error paths and screenshots.
+#include "EditorRecentFiles.h"
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
 #include "krCustomViewFactory.h"
@@ -28,12 +29,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -80,8 +82,8 @@ struct Session : tstDemoSession
     QStringList listed() const
     {
         QStringList names;
-        for (int i = 0; i < window.objectList()->count(); ++i)
-            names << window.objectList()->item(i)->text().section(QLatin1Char(' '), 0, 0);
+        for (int i = 0; i < window.objectList()->model()->rowCount(); ++i)
+            names << window.objectList()->model()->index(i, 0).data().toString().section(QLatin1Char(' '), 0, 0);
         return names;
     }
     // Keys typed where the focus is, or in the object list.
@@ -357,7 +359,7 @@ void tst_editor::undoShowsTheObjectItChanged()
     QVERIFY(QTest::qWaitForWindowActive(&s.window));
     s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->setFocus();
     action(s.window, "actionUndo")->trigger();
-    QCOMPARE(s.window.objectList()->currentRow(), s.row("Sponsor"));
+    QCOMPARE(s.window.objectList()->currentIndex().row(), s.row("Sponsor"));
     QVERIFY(!s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->isChecked());
     // The focus was in the panel that went: it goes to the list, not nowhere.
     QCOMPARE(QApplication::focusWidget(), s.window.objectList());
@@ -376,14 +378,14 @@ void tst_editor::objectsThroughTheMenus()
                                     "OverlayPointToPoint", "Transform" }));
     add->actions().at(3)->trigger();
     QCOMPARE(s.listed().last(), QStringLiteral("Overlay2DText"));
-    QCOMPARE(s.window.objectList()->currentRow(), s.window.objectList()->count() - 1);
+    QCOMPARE(s.window.objectList()->currentIndex().row(), s.window.objectList()->model()->rowCount() - 1);
     QVERIFY(s.window.panel());
 
     // Duplicate with its key, rename with F2 in the object list.
     s.window.select(s.row("Ball"));
     s.pressInList(QKeySequence(Qt::CTRL | Qt::Key_D));
     QCOMPARE(s.listed().mid(0, 3), QStringList({ "Camera", "Ball", "Ball2" }));
-    QCOMPARE(s.window.objectList()->currentRow(), 2);
+    QCOMPARE(s.window.objectList()->currentIndex().row(), 2);
     whenShown<QInputDialog>([](QInputDialog* d) {
         QCOMPARE(d->textValue(), QStringLiteral("Ball2"));
         d->setTextValue(QStringLiteral("Puck"));
@@ -421,49 +423,50 @@ void tst_editor::objectsThroughTheMenus()
     QVERIFY(!s.window.isWindowModified());
 }
 
-// A command changes the rows of the objects it touches: every other row stays
-// the item it was, as does a renamed one, so that a large scene is not listed
-// anew for each command or undo.
+// A command changes the rows of the objects it touches: the list is told of
+// the rows taken or made, never listed anew, and the other rows keep their
+// place, so that a large scene is not laid out again for each command or undo.
 void tst_editor::objectCommandsKeepTheOtherRows()
 {
     Session s;
-    QListWidget* list = s.window.objectList();
-    auto items = [list] {
-        QList<QListWidgetItem*> all;
-        for (int i = 0; i < list->count(); ++i)
-            all << list->item(i);
-        return all;
-    };
-    const QList<QListWidgetItem*> before = items();
+    QAbstractItemModel* list = s.window.objectList()->model();
+    QSignalSpy inserted(list, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(list, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(list, &QAbstractItemModel::modelReset);
+    QSignalSpy layout(list, &QAbstractItemModel::layoutChanged);
     const QStringList names = s.listed();
+    const auto rowsOf = [](const QSignalSpy& spy) {
+        QList<int> rows;
+        for (const QList<QVariant>& call : spy)
+            rows << call.at(1).toInt() << call.at(2).toInt();
+        return rows;
+    };
 
     s.window.select(s.row("Ball"));
     action(s.window, "actionDuplicate")->trigger();
-    QList<QListWidgetItem*> after = items();
     QCOMPARE(s.listed().at(2), QStringLiteral("Ball2"));
-    after.removeAt(2);
-    QCOMPARE(after, before);
+    QCOMPARE(rowsOf(inserted), QList<int>({ 2, 2 }));
+    QCOMPARE(s.window.objectList()->currentIndex().row(), 2);
 
     s.window.select(s.row("Sponsor"));
+    const int sponsor = s.row("Sponsor");
     action(s.window, "actionRemove")->trigger();
     QVERIFY(!s.listed().contains(QStringLiteral("Sponsor")));
+    QCOMPARE(rowsOf(removed), QList<int>({ sponsor, sponsor }));
 
     QString error;
     QVERIFY2(s.window.editor()->renameObject(s.window.scene()->findObject("Camera"), "Eye", &error), qPrintable(error));
-    QCOMPARE(list->item(0), before.at(0));
-    QCOMPARE(list->item(0)->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("Eye"));
+    QCOMPARE(s.listed().at(0), QStringLiteral("Eye"));
+    QCOMPARE(inserted.count() + removed.count(), 2);
 
     action(s.window, "actionUndo")->trigger();
     action(s.window, "actionUndo")->trigger();
     action(s.window, "actionUndo")->trigger();
     QCOMPARE(s.listed(), names);
-    after = items();
-    const int sponsor = names.indexOf(QStringLiteral("Sponsor"));
-    QVERIFY(after.at(sponsor) != before.at(sponsor)); // made again as it came back
-    after.removeAt(sponsor);
-    QList<QListWidgetItem*> kept = before;
-    kept.removeAt(sponsor);
-    QCOMPARE(after, kept);
+    QCOMPARE(rowsOf(inserted), QList<int>({ 2, 2, sponsor, sponsor }));
+    QCOMPARE(rowsOf(removed), QList<int>({ sponsor, sponsor, 2, 2 }));
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(layout.count(), 0);
 }
 
 // A write shows anew only the call that holds the value: the table's other
@@ -542,7 +545,7 @@ void tst_editor::removingAReferencedObjectAsksFirst()
     clickButton(QMessageBox::Yes);
     s.pressInList(QKeySequence::Delete);
     QVERIFY(!s.window.scene()->findObject("Ball"));
-    QCOMPARE(s.window.objectList()->currentRow(), 1); // its neighbour
+    QCOMPARE(s.window.objectList()->currentIndex().row(), 1); // its neighbour
     QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setTrackingTarget"), QByteArray(""));
 
     // Removing an object that nobody refers to asks nothing.
@@ -552,7 +555,7 @@ void tst_editor::removingAReferencedObjectAsksFirst()
 
     action(s.window, "actionUndo")->trigger();
     action(s.window, "actionUndo")->trigger();
-    QCOMPARE(s.window.objectList()->currentRow(), s.row("Ball"));
+    QCOMPARE(s.window.objectList()->currentIndex().row(), s.row("Ball"));
     QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setTrackingTarget"), QByteArray("Transform::Ball"));
     QCOMPARE(valueText(*s.window.scene(), "Distance", "setTail"), QByteArray("Transform::Ball"));
 }
@@ -565,7 +568,7 @@ void tst_editor::newScene()
     clickButton(QMessageBox::Discard);
     action(s.window, "actionNew")->trigger();
     QCOMPARE(s.window.scene()->getNumObjects(), 0);
-    QCOMPARE(s.window.objectList()->count(), 0);
+    QCOMPARE(s.window.objectList()->model()->rowCount(), 0);
     QVERIFY(!s.window.panel());
     QVERIFY(!s.window.isWindowModified());
     QVERIFY(s.window.windowTitle().startsWith(QLatin1String("Untitled")));
@@ -644,7 +647,7 @@ void tst_editor::saveAsAddsTheExtension()
     QVERIFY(!s.window.isWindowModified());
     QVERIFY(s.window.windowTitle().startsWith(QLatin1String("copy.json")));
     QCOMPARE(s.window.statusBar()->currentMessage(), QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(saved)));
-    QCOMPARE(EditorWindow::recentFiles().value(0), saved);
+    QCOMPARE(EditorRecentFiles::list().value(0), saved);
 
     // The name with the extension added exists: asked before it is replaced.
     s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click();
@@ -756,14 +759,14 @@ void tst_editor::recentFiles()
     QVERIFY(s.window.saveScene(s.path, &error));
     QVERIFY(s.window.saveScene(other, &error));
     QVERIFY(s.window.saveScene(s.path, &error));
-    QCOMPARE(EditorWindow::recentFiles(), QStringList({ s.path, other }));
+    QCOMPARE(EditorRecentFiles::list(), QStringList({ s.path, other }));
 
     auto* recent = s.window.findChild<QMenu*>(QStringLiteral("menuOpenRecent"));
     emit recent->aboutToShow();
     QCOMPARE(recent->actions().at(1)->text(), QStringLiteral("&2 %1").arg(QDir::toNativeSeparators(other)));
     recent->actions().at(1)->trigger();
     QVERIFY(s.window.windowTitle().startsWith(QLatin1String("other.json")));
-    QCOMPARE(EditorWindow::recentFiles(), QStringList({ other, s.path }));
+    QCOMPARE(EditorRecentFiles::list(), QStringList({ other, s.path }));
 
     // A file that is gone says so and leaves the list.
     QVERIFY(QFile::remove(s.path));
@@ -771,11 +774,11 @@ void tst_editor::recentFiles()
     clickButton(QMessageBox::Ok);
     recent->actions().at(1)->trigger();
     QVERIFY(s.window.windowTitle().startsWith(QLatin1String("other.json")));
-    QCOMPARE(EditorWindow::recentFiles(), QStringList({ other }));
+    QCOMPARE(EditorRecentFiles::list(), QStringList({ other }));
 
-    for (int i = 0; i < EditorWindow::MaxRecentFiles + 2; ++i)
-        EditorWindow::addRecentFile(s.dir.filePath(QStringLiteral("%1.json").arg(i)));
-    QCOMPARE(EditorWindow::recentFiles().size(), EditorWindow::MaxRecentFiles);
+    for (int i = 0; i < EditorRecentFiles::Max + 2; ++i)
+        EditorRecentFiles::add(s.dir.filePath(QStringLiteral("%1.json").arg(i)));
+    QCOMPARE(EditorRecentFiles::list().size(), EditorRecentFiles::Max);
 }
 
 void tst_editor::layoutIsRemembered()
@@ -850,7 +853,7 @@ void tst_editor::badSceneLeavesTheOpenOne()
     QVERIFY(error.contains(bad));
     QCOMPARE(window.scene(), before);
     QVERIFY(window.panel());
-    QCOMPARE(window.objectList()->count(), before->getNumObjects());
+    QCOMPARE(window.objectList()->model()->rowCount(), before->getNumObjects());
 }
 
 // Opened before the window is shown, as from the command line: the list
@@ -1013,7 +1016,7 @@ void tst_editor::editInProgressIsAskedAboutBeforeTheSceneGoes_data()
         action(s.window, "actionOpen")->trigger();
     });
     QTest::newRow("Open Recent") << Command([](Session& s) {
-        EditorWindow::addRecentFile(s.path);
+        EditorRecentFiles::add(s.path);
         auto* recent = s.window.findChild<QMenu*>(QStringLiteral("menuOpenRecent"));
         emit recent->aboutToShow();
         recent->actions().first()->trigger();
@@ -1355,7 +1358,7 @@ void tst_editor::zoomFromTheViewMenu()
 {
     QSettings().remove(QStringLiteral("view/zoom"));
     const auto zoomOf = [](const Session& s, const char* object) {
-        s.window.objectList()->setCurrentRow(s.row(object));
+        s.window.objectList()->setCurrentIndex(s.window.objectList()->model()->index(s.row(object), 0));
         return s.window.view()->getZoom();
     };
     {
@@ -1380,7 +1383,7 @@ void tst_editor::zoomFromTheViewMenu()
             action(s.window, "actionZoomIn")->trigger();
         QCOMPARE(s.window.view()->getZoom(), 1.5);
         // Every font of a panel made at that zoom follows, a table's titles too.
-        s.window.objectList()->setCurrentRow(s.row("OffsideLine"));
+        s.window.objectList()->setCurrentIndex(s.window.objectList()->model()->index(s.row("OffsideLine"), 0));
         for (const QHeaderView* titles : s.window.view()->findChildren<QHeaderView*>())
             QCOMPARE(titles->font().pointSizeF(), points * 1.5);
     }

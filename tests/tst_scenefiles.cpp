@@ -20,7 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
@@ -196,7 +196,7 @@ void tst_scenefiles::changedFileIsOfferedForReload()
     QTRY_VERIFY(!said.isEmpty());
     QCOMPARE(said, QStringLiteral("%1 has been changed on disk by another program. Reload it?").arg(s.native()));
     QCOMPARE(valueText(*s.window.scene(), "Score", "setString"), QByteArray("3 : 1"));
-    QCOMPARE(s.window.objectList()->currentRow(), s.row("Score"));
+    QCOMPARE(s.window.objectList()->currentIndex().row(), s.row("Score"));
     QCOMPARE(s.window.view()->getObject(), s.window.scene()->findObject("Score"));
     QVERIFY(!s.window.isWindowModified());
 

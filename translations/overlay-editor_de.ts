@@ -2,19 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>EditorCallTable</name>
+    <message>
+        <location filename="../editor/EditorCallTable.cpp" line="+72"/>
+        <source>Call</source>
+        <translation>Aufruf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calls</source>
+        <translation>Aufrufe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The calls of the selected object and their values</source>
+        <translation>Die Aufrufe des gewählten Objekts und ihre Werte</translation>
+    </message>
+</context>
+<context>
+    <name>EditorObjectList</name>
+    <message>
+        <location filename="../editor/EditorObjectList.cpp" line="+75"/>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The objects of the scene; the selected one is shown in the panel</source>
+        <translation>Die Objekte der Szene; das gewählte zeigt das Fenster daneben</translation>
+    </message>
+</context>
+<context>
+    <name>EditorRecentFiles</name>
+    <message>
+        <location filename="../editor/EditorRecentFiles.cpp" line="+46"/>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../editor/EditorWindow.cpp" line="+129"/>
+        <location filename="../editor/EditorWindow.cpp" line="+113"/>
         <source>Autosave failed: %1</source>
         <translation>Automatisches Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+706"/>
+        <location line="+595"/>
         <source>%1 has been changed on disk since it was opened or saved here. Replace it with this scene?</source>
         <translation>%1 wurde auf dem Datenträger geändert, seit es hier geöffnet oder gespeichert wurde. Durch diese Szene ersetzen?</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <location line="+7"/>
         <location line="+12"/>
         <source>File Changed</source>
@@ -51,7 +95,7 @@
         <translation>Ihre ungespeicherten Änderungen verwerfen und %1 neu laden?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>an untitled scene</source>
         <translation>einer unbenannten Szene</translation>
     </message>
@@ -92,18 +136,18 @@
         <translation>Wiederhergestellt aus %1</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>Save the scene in another folder?</source>
         <translation>Die Szene in einem anderen Ordner speichern?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Save As...</source>
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <location line="-660"/>
+        <location line="-602"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -123,7 +167,7 @@
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
@@ -133,17 +177,17 @@
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>&amp;Object</source>
         <translation>&amp;Objekt</translation>
     </message>
@@ -183,43 +227,12 @@
         <translation>Ü&amp;ber overlay-editor</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+26"/>
+        <location line="+35"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <source>Call</source>
-        <translation>Aufruf</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Values</source>
-        <translation>Werte</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Objects</source>
-        <translation>Objekte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The objects of the scene; the selected one is shown in the panel</source>
-        <translation>Die Objekte der Szene; das gewählte zeigt das Fenster daneben</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Calls</source>
-        <translation>Aufrufe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The calls of the selected object and their values</source>
-        <translation>Die Aufrufe des gewählten Objekts und ihre Werte</translation>
-    </message>
-    <message>
-        <location line="+31"/>
+        <location line="+11"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -260,27 +273,22 @@
     </message>
     <message>
         <location line="+53"/>
-        <source>&amp;Clear List</source>
-        <translation>Liste &amp;leeren</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <location line="+425"/>
         <source>Not opened: %1</source>
         <translation>Nicht geöffnet: %1</translation>
     </message>
     <message>
-        <location line="-271"/>
+        <location line="+129"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-369"/>
+        <location line="+369"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -290,12 +298,13 @@
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-369"/>
+        <location line="+369"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+65"/>
         <location line="+7"/>
         <source>Rename Object</source>
         <translation>Objekt umbenennen</translation>
@@ -331,12 +340,12 @@
         <translation>Die Szene hat ungespeicherte Änderungen. Zuerst speichern?</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 ist schon vorhanden. Ersetzen?</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+127"/>
         <source>About overlay-editor</source>
         <translation>Über overlay-editor</translation>
     </message>
@@ -350,37 +359,36 @@ A scene editor that shows the property panels of a custom-view module.</source>
 Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten zeigt.</translation>
     </message>
     <message>
-        <location line="-473"/>
-        <location line="+330"/>
-        <location line="+95"/>
+        <location line="-421"/>
+        <location line="+271"/>
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>
     </message>
     <message>
-        <location line="-642"/>
+        <location line="-459"/>
         <source>This scene has no objects: add one from the Object menu.</source>
         <translation>Diese Szene hat keine Objekte: Fügen Sie eines über das Menü Objekt hinzu.</translation>
     </message>
     <message>
-        <location line="+537"/>
+        <location line="+449"/>
         <source>New scene</source>
         <translation>Neue Szene</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Scenes (*.json)</source>
         <translation>Szenen (*.json)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+27"/>
         <location line="+3"/>
         <location line="+12"/>
         <source>Save Scene</source>
         <translation>Szene speichern</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-42"/>
         <location line="+7"/>
         <source>Save Scene As</source>
         <translation>Szene speichern unter</translation>
@@ -412,7 +420,7 @@ Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten
 <context>
     <name>SceneAutosave</name>
     <message>
-        <location filename="../editor/SceneAutosave.cpp" line="+124"/>
+        <location filename="../editor/SceneAutosave.cpp" line="+120"/>
         <source>%1: the recovery file cannot be locked</source>
         <translation>%1: die Wiederherstellungsdatei lässt sich nicht sperren</translation>
     </message>
