@@ -3,6 +3,7 @@
 
 #include "tsCustomView.h"
 #include "tsFileChooser.h"
+#include "tsKeypadDecimal.h"
 #include "tsMissingFiles.h"
 #include "tsObject.h"
 #include "tsProperty.h"
@@ -164,11 +165,25 @@ protected:
                 QCoreApplication::sendEvent(array->table, &leave);
                 return true;
             }
+            if (tsKeypadDecimal::typesOtherMark(key) && editsNumber()) {
+                QKeyEvent point = tsKeypadDecimal::asPoint(key);
+                QCoreApplication::sendEvent(editor, &point);
+                return true;
+            }
         }
         return QStyledItemDelegate::eventFilter(watched, event);
     }
 
 private:
+    // Whether the cell being edited holds a number (a file cell holds text).
+    bool editsNumber() const
+    {
+        const QModelIndex current = array->table->currentIndex();
+        const tsPropVal* value = array->cellValue(current.row(), current.column());
+        const int type = value ? value->getVariant().getType() : gcVariant::Text;
+        return type != gcVariant::Text && type != gcVariant::None;
+    }
+
     // Whether the cell being edited is the table's last (forward) or first.
     bool atEnd(bool forward) const
     {

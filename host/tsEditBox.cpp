@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tsEditBox.h"
 
+#include "tsKeypadDecimal.h"
 #include "tsPropVal.h"
 
 #include <QEvent>
@@ -68,6 +69,19 @@ void tsEditBox::changeEvent(QEvent* event)
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslateFit();
+}
+
+void tsEditBox::keyPressEvent(QKeyEvent* event)
+{
+    // Text values (names, files) take the keypad's mark as it is typed.
+    const int type = propVal ? propVal->getVariant().getType() : gcVariant::Text;
+    if (type != gcVariant::Text && type != gcVariant::None && tsKeypadDecimal::typesOtherMark(event)) {
+        QKeyEvent point = tsKeypadDecimal::asPoint(event);
+        QLineEdit::keyPressEvent(&point);
+        event->setAccepted(point.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 tsValueRange::Fit tsEditBox::fitOf(const QByteArray& text) const

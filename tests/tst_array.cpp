@@ -2,6 +2,7 @@
 // The host's table of entries (points, image files): rows added where the user
 // stands and removed, cells checked against their range, file cells that store
 // paths relative to the scene.
+#include "tstGermanLocale.h"
 #include "tstRefusedMark.h"
 #include "tstSceneFixture.h"
 #include "tsArray.h"
@@ -46,6 +47,7 @@ private slots:
     void fileDialogStartsAtCurrentFileAndOffersImages();
     void f4OnASelectedFileCellOpensTheDialog();
     void tabLeavesTheTableAtItsEnds();
+    void keypadDecimalTypesThePointInNumberCells();
     void openCellEditorGoesWithItsView_data();
     void openCellEditorGoesWithItsView();
 };
@@ -344,6 +346,35 @@ void tst_array::tabLeavesTheTableAtItsEnds()
     QTest::keyClick(editing(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_VERIFY(before->hasFocus());
     QTRY_VERIFY(!editing());
+}
+
+// The keypad's decimal key types "," under a German layout; a number cell
+// reads "." and takes the key as that.
+void tst_array::keypadDecimalTypesThePointInNumberCells()
+{
+    const tstGermanLocale german;
+    if (!german.isActive())
+        QSKIP("the de_DE.UTF-8 locale is not installed");
+    tstSceneFixture f("Overlay2DLineStrip", R"(["addVertex", "0.1", "0.2"])");
+    tstView view(f);
+    auto* array = bindPoints(view);
+    view.update(f.object, nullptr);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QTableView* table = array->tableView();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 1));
+    table->edit(table->currentIndex());
+    QLineEdit* cell = nullptr;
+    QTRY_VERIFY((cell = table->viewport()->findChild<QLineEdit*>()) && cell->hasFocus());
+    cell->clear();
+    QTest::keyClick(cell, Qt::Key_0);
+    QTest::keyClick(cell, ',', Qt::KeypadModifier);
+    QTest::keyClick(cell, Qt::Key_5);
+    QCOMPARE(cell->text(), QStringLiteral("0.5"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QTRY_COMPARE(f.object->getEntry("addVertex", 0)->getPropVal(1)->getVariant().getFloat(), 0.5f); // committed once the key is handled
 }
 
 void tst_array::openCellEditorGoesWithItsView_data()

@@ -82,6 +82,8 @@ private slots:
     void destroyingTheViewDestroysEachWidgetOnce();
     void editBoxChecksTypeAndRange_data();
     void editBoxChecksTypeAndRange();
+    void keypadDecimalTypesThePointInNumbers_data();
+    void keypadDecimalTypesThePointInNumbers();
     void storedValueOutOfRangeIsShownMarked();
     void spinBoxTakesAnyTextButWritesOnlyInRange();
     void refusedTextIsMarkedOnAnyBase_data();
@@ -538,6 +540,43 @@ void tst_boundwidgets::editBoxChecksTypeAndRange()
     QCOMPARE(f.text(call), fits ? typed.toUtf8() : before);
     QCOMPARE(edit->text(), fits ? typed : QString::fromUtf8(before));
     QVERIFY(!isRed(edit));
+}
+
+void tst_boundwidgets::keypadDecimalTypesThePointInNumbers_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<int>("component");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QByteArray>("stored"); // once editing finishes; before it, "0"
+    QTest::newRow("keypad, float") << QByteArray("setOrigin") << -1 << true << QByteArray("0.5");
+    QTest::newRow("keypad, vector component") << QByteArray("setColor") << 1 << true << QByteArray("1 0.5 1");
+    // Not a number to the value: refused, as without the keypad.
+    QTest::newRow("main keyboard, float") << QByteArray("setOrigin") << -1 << false << QByteArray("0");
+    QTest::newRow("keypad, text") << QByteArray("setString") << -1 << true << QByteArray("0,5");
+}
+
+// Under a German locale the keypad's decimal key types ","; a number box
+// reads "." and takes the key as that.
+void tst_boundwidgets::keypadDecimalTypesThePointInNumbers()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(int, component);
+    QFETCH(bool, keypad);
+    QFETCH(QByteArray, stored);
+    const tstGermanLocale german;
+    if (!german.isActive())
+        QSKIP("the de_DE.UTF-8 locale is not installed");
+    tstSceneFixture f("Overlay2DText");
+    tstView view(f);
+    auto* edit = view.bind(new tsEditBox(new QLineEdit(view.form), "krOverlay2DText", call, nullptr, nullptr));
+    edit->setComponent(component);
+    view.update(f.object, nullptr);
+    edit->clear();
+    QTest::keyClick(edit, Qt::Key_0);
+    QTest::keyClick(edit, ',', keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QTest::keyClick(edit, Qt::Key_5);
+    emit edit->editingFinished();
+    QCOMPARE(f.text(call), stored);
 }
 
 // A value from a file outside its range stays as it is, on screen too.

@@ -15,6 +15,7 @@
 #include <QUndoStack>
 
 #include <cfloat>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -135,6 +136,8 @@ private slots:
     void propertiesSetTheTag();
     void castsByName();
     void germanLocale();
+    void keypadDecimalTypesThePoint_data();
+    void keypadDecimalTypesThePoint();
 };
 
 void tst_rangableeditbox::takesThePlaceholdersPlace()
@@ -869,6 +872,60 @@ void tst_rangableeditbox::germanLocale()
         QCOMPARE(b.textColor(), QColor(Qt::red));
         QCOMPARE(b.fixture.text("setGain"), QByteArray("0.5"));
     }
+}
+
+void tst_rangableeditbox::keypadDecimalTypesThePoint_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<int>("component");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("mark"); // what the key types
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored"); // once the box is left
+
+    // A German keypad reports its key as comma, others as period typing ",".
+    QTest::newRow("keypad comma") << QByteArray("setGain") << -1 << int(Qt::Key_Comma) << "," << true << false << "0.5" << QByteArray("0.5");
+    QTest::newRow("keypad comma, German") << QByteArray("setGain") << -1 << int(Qt::Key_Comma) << "," << true << true << "0.5" << QByteArray("0.5");
+    QTest::newRow("keypad period typing a comma")
+        << QByteArray("setDistance") << -1 << int(Qt::Key_Period) << "," << true << true << "0.5" << QByteArray("0.5");
+    QTest::newRow("keypad, vector component") << QByteArray("setPos") << 1 << int(Qt::Key_Comma) << "," << true << true << "0.5" << QByteArray("0.5");
+    // The main keyboard's comma is no decimal point: refused, as before.
+    QTest::newRow("main keyboard comma") << QByteArray("setGain") << -1 << int(Qt::Key_Comma) << "," << false << true << "0,5" << QByteArray("0");
+    // A text takes the mark as typed.
+    QTest::newRow("keypad comma in a text") << QByteArray("setName") << -1 << int(Qt::Key_Comma) << "," << true << true << "0,5" << QByteArray("0,5");
+}
+
+void tst_rangableeditbox::keypadDecimalTypesThePoint()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(int, component);
+    QFETCH(int, key);
+    QFETCH(QString, mark);
+    QFETCH(bool, keypad);
+    QFETCH(bool, german);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+
+    std::optional<tstGermanLocale> locale;
+    if (german) {
+        locale.emplace();
+        if (!locale->isActive())
+            QSKIP("the de_DE.UTF-8 locale is not installed");
+    }
+    Box b(call.constData());
+    b.box->setComponent(component);
+    b.update();
+    b.showActive();
+    b.box->clear();
+    QTest::keyClick(b.box, Qt::Key_0);
+    QTest::sendKeyEvent(QTest::Click, b.box, Qt::Key(key), mark, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QTest::keyClick(b.box, Qt::Key_5);
+    QCOMPARE(b.box->text(), shown);
+    b.leave();
+    const QByteArray text = b.fixture.text(call.constData());
+    QCOMPARE(component < 0 ? text : text.split(' ').value(component), stored);
 }
 
 QTEST_MAIN(tst_rangableeditbox)

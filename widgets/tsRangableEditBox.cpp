@@ -11,6 +11,7 @@
 #include <QDoubleValidator>
 #include <QFocusEvent>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <cfloat>
@@ -529,6 +530,25 @@ void tsRangableEditBox::changeEvent(QEvent* event)
         if (showsError)
             useErrorTip();
     }
+}
+
+// Numbers are typed with the C locale's point, while a keypad's decimal key
+// types the mark of its layout ("," on a German one, reported as comma or
+// period with the keypad modifier): in a number box it types the point.
+// The main keyboard's "," is left to the validator as before.
+void tsRangableEditBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool keypadMark = (event->modifiers() & Qt::KeypadModifier)
+        && (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period) && event->text() != QLatin1String(".");
+    const int type = propVal ? boundType() : gcVariant::None;
+    if (keypadMark && type != gcVariant::None && type != gcVariant::Text) {
+        QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."), event->isAutoRepeat(),
+                        ushort(event->count()));
+        QLineEdit::keyPressEvent(&point);
+        event->setAccepted(point.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 bool tsRangableEditBox::eventFilter(QObject* watched, QEvent* event)
