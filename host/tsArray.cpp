@@ -103,6 +103,10 @@ public:
     void endInsert() { endInsertRows(); }
     void beginRemove(int row) { beginRemoveRows({}, row, row); }
     void endRemove() { endRemoveRows(); }
+    // One row moved to the place of its neighbour: the view's current cell
+    // and selection go with it.
+    void beginMove(int row, int to) { beginMoveRows({}, row, row, {}, to > row ? to + 1 : to); }
+    void endMove() { endMoveRows(); }
     // The same rows with values that may have changed: the view repaints
     // what it shows, whatever the number of rows.
     void valuesChanged()
@@ -214,6 +218,8 @@ tsArray::tsArray(QWidget* parent, const char* name)
     , table(new QTableView(this))
     , addButton(new QToolButton(this))
     , removeButton(new QToolButton(this))
+    , upButton(new QToolButton(this))
+    , downButton(new QToolButton(this))
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
@@ -231,14 +237,24 @@ tsArray::tsArray(QWidget* parent, const char* name)
 
     addButton->setText(QStringLiteral("+"));
     removeButton->setText(QStringLiteral("\u2212"));
+    upButton->setArrowType(Qt::UpArrow);
+    downButton->setArrowType(Qt::DownArrow);
     retranslate();
-    for (QToolButton* b : { addButton, removeButton }) {
-        // Reached by Insert and Delete from the table, so Tab leaves the array.
+    for (QToolButton* b : { addButton, removeButton, upButton, downButton }) {
+        // Reached by keys from the table, so Tab leaves the array.
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(true);
     }
     connect(addButton, &QToolButton::clicked, this, &tsArray::addRow);
     connect(removeButton, &QToolButton::clicked, this, [this] { removeRow(table->currentIndex().row()); });
+    connect(upButton, &QToolButton::clicked, this, [this] { moveRow(table->currentIndex().row(), -1); });
+    connect(downButton, &QToolButton::clicked, this, [this] { moveRow(table->currentIndex().row(), 1); });
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &tsArray::enableMoveButtons);
+    for (auto rowsChanged : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(model, rowsChanged, this, &tsArray::enableMoveButtons);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &tsArray::enableMoveButtons);
+    connect(model, &QAbstractItemModel::modelReset, this, &tsArray::enableMoveButtons);
+    enableMoveButtons();
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -252,6 +268,8 @@ tsArray::tsArray(QWidget* parent, const char* name)
     buttons->setSpacing(0);
     buttons->addWidget(addButton);
     buttons->addWidget(removeButton);
+    buttons->addWidget(upButton);
+    buttons->addWidget(downButton);
     buttons->addStretch();
 }
 
@@ -283,6 +301,18 @@ void tsArray::retranslate()
 {
     addButton->setToolTip(tr("Add a row (Insert)"));
     removeButton->setToolTip(tr("Remove the selected row (Delete)"));
+    upButton->setToolTip(tr("Move the selected row up (Alt+Up)"));
+    downButton->setToolTip(tr("Move the selected row down (Alt+Down)"));
+    // An arrow has no text for a screen reader to say.
+    upButton->setAccessibleName(tr("Move Up"));
+    downButton->setAccessibleName(tr("Move Down"));
+}
+
+void tsArray::enableMoveButtons()
+{
+    const int row = table->currentIndex().row();
+    upButton->setEnabled(row > 0 && row < rows);
+    downButton->setEnabled(row >= 0 && row < rows - 1);
 }
 
 void tsArray::changeEvent(QEvent* event)
@@ -404,6 +434,21 @@ bool tsArray::removeRow(int row)
     return true;
 }
 
+bool tsArray::moveRow(int row, int offset)
+{
+    tsObject* o = object();
+    const int to = row + offset;
+    if (!view || !o || !isEnabled() || o != shownObject || row < 0 || row >= rows || to < 0 || to >= rows
+        || offset == 0)
+        return false;
+    model->beginMove(row, to);
+    o->moveEntry(apiCall, row, to);
+    model->endMove();
+    view->notifyObjectChange(o, this);
+    selectRow(to);
+    return true;
+}
+
 void tsArray::selectRow(int row)
 {
     if (row < 0 || row >= rows)
@@ -454,7 +499,12 @@ bool tsArray::eventFilter(QObject* watched, QEvent* event)
 {
     // Keys typed into a cell editor go to the editor, not here.
     if (watched == table && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && (press->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+            moveRow(table->currentIndex().row(), key == Qt::Key_Up ? -1 : 1);
+            return true; // at the ends too: the key does not move the current cell instead
+        }
         if (key == Qt::Key_Insert)
             return addRow();
         if (key == Qt::Key_Delete)

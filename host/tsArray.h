@@ -18,7 +18,9 @@ class tsObject;
 // The entries of a repeated call ("addVertex") as a table: one row per
 // entry, one column per value. Rows are added after the selected one (Insert,
 // or the + button) with initial values and removed (Delete, or the - button);
-// the new row, or the one that took the removed row's place, is selected. A
+// the new row, or the one that took the removed row's place, is selected.
+// The selected row moves up and down (Alt+Up, Alt+Down, or the arrow
+// buttons), and stays selected. A
 // model serves the rows, so a long list costs no more widgets than a short
 // one. Cells take only text that fits their value's type and range; a file
 // cell shows the file's name, its full path as tooltip, and stores a file
@@ -49,6 +51,8 @@ public:
     // The user's row edits: each writes and notifies the view.
     bool addRow();
     bool removeRow(int row);
+    // Moves a row one place up (offset -1) or down (+1).
+    bool moveRow(int row, int offset);
     bool setCell(int row, int column, const QByteArray& text);
     bool resetCell(int row, int column);
     // The cell under a point of this widget (invalid where there is none).
@@ -69,6 +73,8 @@ private:
     friend class tsArrayModel;
     // The buttons' tooltips in the current language.
     void retranslate();
+    // The arrows are offered where the current row can move that way.
+    void enableMoveButtons();
     // The table takes the focus for the array, so a screen reader meets it
     // and not the array: it carries the array's name, else its caption's.
     void nameTable();
@@ -94,4 +100,6 @@ private:
     QTableView* table;
     QToolButton* addButton;
     QToolButton* removeButton;
+    QToolButton* upButton;
+    QToolButton* downButton;
 };

@@ -157,6 +157,27 @@ tsProperty* tsObject::storeCall(const char* call)
     return added;
 }
 
+bool tsObject::moveEntry(const char* call, int from, int to)
+{
+    const int c = classInfo->callIndex(call);
+    if (c < 0 || !classInfo->getCalls()[size_t(c)].repeat)
+        return false;
+    complete();
+    const auto [begin, end] = block(c);
+    const int entries = int(end - begin);
+    if (from < 0 || from >= entries || to < 0 || to >= entries)
+        return false;
+    // The properties themselves move, so that widgets bound to one keep it.
+    const auto first = properties.begin() + ptrdiff_t(begin);
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+    if (from != to)
+        touch();
+    return true;
+}
+
 bool tsObject::removeProperty(tsProperty* property)
 {
     if (!property || property->getObject() != this || !property->getCall().repeat)

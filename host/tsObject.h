@@ -68,6 +68,10 @@ public:
     // Removes and destroys one entry of a repeated call; false if it is not
     // such an entry of this object.
     bool removeProperty(tsProperty* property);
+    // Moves the entry at index from among the entries of a repeated call to
+    // index to, the entries between shifting by one; false, changing
+    // nothing, when either index is outside them.
+    bool moveEntry(const char* call, int from, int to);
 
     // Changes whenever a property is added or removed or a value or mark of
     // one is written (tsPropVal::setValue, setVariant), or a view is told of

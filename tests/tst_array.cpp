@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
 
 namespace {
 
@@ -41,6 +43,7 @@ private slots:
     void arrayEditsRows();
     void arrayInsertsAfterSelectionAndKeepsIt();
     void arrayCellsCheckRange();
+    void rowsMoveUpAndDown();
     void fileNamesRelativeToTheScene_data();
     void fileNamesRelativeToTheScene();
     void fileCellShowsNameAndStoresRelative();
@@ -141,6 +144,75 @@ void tst_array::arrayInsertsAfterSelectionAndKeepsIt()
     view.update(nullptr, nullptr);
     QCOMPARE(array->rowCount(), 4);
     QCOMPARE(table->currentIndex().row(), 1);
+}
+
+// The selected row moves by key and by button, the current cell going with
+// it; each move is one undo step, and the file keeps the new order.
+void tst_array::rowsMoveUpAndDown()
+{
+    tstSceneFixture f("Overlay2DLineStrip",
+                      R"(["addVertex", "0.1", "0"], ["addVertex", "0.2", "0"], ["addVertex", "0.3", "0"])");
+    tstView view(f);
+    auto* array = bindPoints(view);
+    view.update(f.object, nullptr);
+    QTableView* table = array->tableView();
+    QAbstractItemModel* model = table->model();
+    const auto xs = [&] {
+        QStringList shown;
+        for (int row = 0; row < array->rowCount(); ++row)
+            shown << model->data(model->index(row, 0)).toString();
+        return shown.join(' ');
+    };
+    const auto button = [array](const QString& name) {
+        for (auto* b : array->findChildren<QToolButton*>())
+            if (b->accessibleName() == name)
+                return b;
+        return static_cast<QToolButton*>(nullptr);
+    };
+    QToolButton* up = button(QStringLiteral("Move Up"));
+    QToolButton* down = button(QStringLiteral("Move Down"));
+    QVERIFY(up && down);
+    QVERIFY(up->toolTip().contains(QStringLiteral("Alt+Up")));
+    const auto current = [&](int row) {
+        return table->currentIndex() == model->index(row, 1) && table->selectionModel()->isRowSelected(row, {});
+    };
+
+    table->setCurrentIndex(model->index(0, 1));
+    QVERIFY(!up->isEnabled() && down->isEnabled());
+    QTest::keyClick(table, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(xs(), QStringLiteral("0.2 0.1 0.3"));
+    QVERIFY(current(1));
+    down->click();
+    QCOMPARE(xs(), QStringLiteral("0.2 0.3 0.1"));
+    QVERIFY(current(2));
+    QVERIFY(up->isEnabled() && !down->isEnabled());
+    // At the end the key moves neither the row nor the current cell.
+    QTest::keyClick(table, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(xs(), QStringLiteral("0.2 0.3 0.1"));
+    QVERIFY(current(2));
+    QTest::keyClick(table, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(xs(), QStringLiteral("0.2 0.1 0.3"));
+    QVERIFY(current(1));
+
+    QUndoStack* stack = f.editor.undoStack();
+    QCOMPARE(stack->count(), 3);
+    stack->undo();
+    view.update(nullptr, nullptr);
+    QCOMPARE(xs(), QStringLiteral("0.2 0.3 0.1"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("moved.json"));
+    QString error;
+    QVERIFY2(f.scene.saveFile(path, &error), qPrintable(error));
+    tsScene saved;
+    QVERIFY2(saved.loadFile(path, &error), qPrintable(error));
+    const tsObject* o = saved.findObject("Subject");
+    QStringList order;
+    for (int row = 0; row < o->getNumEntries("addVertex"); ++row) {
+        guString text;
+        order << QString::fromLatin1(o->getEntry("addVertex", row)->getPropVal(0)->getValue(text));
+    }
+    QCOMPARE(order.join(' '), QStringLiteral("0.2 0.3 0.1"));
 }
 
 void tst_array::arrayCellsCheckRange()

@@ -4,12 +4,12 @@
 <context>
     <name>tsArray</name>
     <message>
-        <location filename="../host/tsArray.cpp" line="+141"/>
+        <location filename="../host/tsArray.cpp" line="+146"/>
         <source>Choose a file (F4)</source>
         <translation>Datei wählen (F4)</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+156"/>
         <source>Add a row (Insert)</source>
         <translation>Zeile hinzufügen (Einfg)</translation>
     </message>
@@ -17,6 +17,26 @@
         <location line="+1"/>
         <source>Remove the selected row (Delete)</source>
         <translation>Gewählte Zeile entfernen (Entf)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move the selected row up (Alt+Up)</source>
+        <translation>Gewählte Zeile nach oben schieben (Alt+Hoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move the selected row down (Alt+Down)</source>
+        <translation>Gewählte Zeile nach unten schieben (Alt+Runter)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
     </message>
 </context>
 <context>
@@ -100,7 +120,7 @@
         <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+26"/>
         <source>%1  %2 = %3 (%4)</source>
         <translation>%1  %2 = %3 (%4)</translation>
     </message>
@@ -116,7 +136,7 @@
 <context>
     <name>tsOutOfRange</name>
     <message>
-        <location filename="../host/tsOutOfRange.cpp" line="+38"/>
+        <location filename="../host/tsOutOfRange.cpp" line="+31"/>
         <source>%1  %2 = %3 (valid range %4)</source>
         <translation>%1  %2 = %3 (gültiger Bereich %4)</translation>
     </message>
@@ -124,7 +144,7 @@
 <context>
     <name>tsScene</name>
     <message>
-        <location filename="../host/tsScene.cpp" line="+34"/>
+        <location filename="../host/tsScene.cpp" line="+36"/>
         <source>%1: not a regular file: a scene is read from a regular file only</source>
         <translation>%1: keine reguläre Datei: Eine Szene wird nur aus einer regulären Datei gelesen</translation>
     </message>
@@ -142,7 +162,7 @@
 <context>
     <name>tsSceneEdit</name>
     <message>
-        <location filename="../host/tsSceneEdit.cpp" line="+71"/>
+        <location filename="../host/tsSceneEdit.cpp" line="+52"/>
         <source>An object needs a name.</source>
         <translation>Ein Objekt braucht einen Namen.</translation>
     </message>
@@ -165,12 +185,12 @@
 <context>
     <name>tsSceneReader</name>
     <message>
-        <location filename="../host/tsSceneReader.cpp" line="+202"/>
+        <location filename="../host/tsSceneReader.cpp" line="+205"/>
         <source>unknown key %1: expected %2 or %3</source>
         <translation>unbekannter Schlüssel %1: erwartet wird %2 oder %3</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+68"/>
         <source>%1:%2: %3 is half of a surrogate pair without its other half, which no text can hold</source>
         <translation>%1:%2: %3 ist die Hälfte eines Surrogatpaars ohne die andere Hälfte, die kein Text aufnehmen kann</translation>
     </message>
@@ -300,7 +320,7 @@
         <translation>%1: jedes Objekt braucht eine Klasse und einen Namen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1: object %2</source>
         <translation>%1: Objekt %2</translation>
     </message>
@@ -330,12 +350,12 @@
         <translation>%1: Objekt %2: ein Aufruf muss eine Liste aus seinem Namen und seinen Werten sein, nicht %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-240"/>
         <source>%1: object %2, call %3</source>
         <translation>%1: Objekt %2, Aufruf %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+246"/>
         <source>%1: unknown call of class %2</source>
         <translation>%1: unbekannter Aufruf der Klasse %2</translation>
     </message>
@@ -360,7 +380,7 @@
         <translation>%1: der Wert %2 ist kein gültiger Wert des Typs %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>%1: %2 names no object, and an entry must name one</source>
         <translation>%1: %2 bezeichnet kein Objekt, und ein Eintrag muss eines bezeichnen</translation>
     </message>
@@ -411,7 +431,7 @@
 <context>
     <name>tsSingleRef</name>
     <message>
-        <location filename="../host/tsSingleRef.cpp" line="+31"/>
+        <location filename="../host/tsSingleRef.cpp" line="+35"/>
         <source>(none)</source>
         <translation>(keines)</translation>
     </message>
