@@ -67,10 +67,11 @@ void tsCustomView::notifyValueChange(tsPropVal* value, tsCustomWidget* writer)
 {
     // A widget may write a value in place, through getVariant(): the object
     // learns of it here, so that a copy of its values taken at the old
-    // revision (what undo compares with) is not taken as current.
+    // revision (what undo compares with) is not taken as current, and the
+    // scene's index of references files a reference under its new text.
     tsProperty* property = value ? value->getProperty() : nullptr;
-    if (property)
-        property->touch();
+    if (value)
+        value->writtenInPlace();
     if (editor)
         editor->notifyValueChange(value, writer);
     if (!property)

@@ -3,6 +3,7 @@
 
 #include "tsClassInfo.h"
 #include "tsProperty.h"
+#include "tsReferenceIndex.h"
 
 #include <algorithm>
 #include <atomic>
@@ -28,6 +29,12 @@ tsObject::~tsObject() = default;
 void tsObject::touch()
 {
     revision = newStamp();
+}
+
+void tsObject::valueWritten(tsPropVal* value)
+{
+    if (references)
+        references->update(value);
 }
 
 QByteArray tsObject::refText() const
@@ -139,6 +146,8 @@ tsProperty* tsObject::addProperty(const char* call, int index)
     const size_t offset = index < 0 || size_t(index) > entries ? entries : size_t(index);
     const auto at = properties.begin() + ptrdiff_t(begin + offset);
     tsProperty* added = properties.insert(at, std::make_unique<tsProperty>(info, this))->get();
+    if (references)
+        references->addProperty(added);
     touch();
     return added;
 }
@@ -153,6 +162,8 @@ tsProperty* tsObject::storeCall(const char* call)
     if (!info.repeat && end > begin)
         return properties[begin].get();
     tsProperty* added = properties.insert(properties.begin() + ptrdiff_t(end), std::make_unique<tsProperty>(info, this))->get();
+    if (references)
+        references->addProperty(added);
     touch();
     return added;
 }
@@ -186,6 +197,8 @@ bool tsObject::removeProperty(tsProperty* property)
     const auto [begin, end] = block(classInfo->callIndex(property->getCall().name.constData()));
     for (size_t i = begin; i < end; ++i) {
         if (properties[i].get() == property) {
+            if (references)
+                references->removeProperty(property);
             properties.erase(properties.begin() + ptrdiff_t(i));
             touch();
             return true;

@@ -11,6 +11,8 @@
 #include <vector>
 
 class tsProperty;
+class tsPropVal;
+class tsReferenceIndex;
 class tsScene;
 
 // One object of a scene: an instance name, its class, and its properties in
@@ -81,6 +83,9 @@ public:
     // whatever the number of properties.
     quint64 getRevision() const { return revision; }
     void touch();
+    // Told by a value of the object after each write: the scene's index of
+    // references follows a reference value.
+    void valueWritten(tsPropVal* value);
 
     // A number never handed out before, for this stamp and any other.
     static quint64 newStamp();
@@ -98,4 +103,10 @@ private:
     mutable std::vector<std::unique_ptr<tsProperty>> properties;
     mutable bool completed = false;
     quint64 revision;
+    // The index of the scene content that holds the object, which sets it
+    // (null while the object is outside a scene, waiting in an undo step):
+    // it is told of each property stored or destroyed. The properties made
+    // on first access hold no reference (tsClassInfo::Call::alwaysStored).
+    friend class tsSceneContent;
+    tsReferenceIndex* references = nullptr;
 };

@@ -39,8 +39,20 @@ const char* tsPropVal::getValue(guString& text) const
 void tsPropVal::setVariant(const gcVariant& value)
 {
     variant = value;
+    writtenInPlace();
+}
+
+void tsPropVal::writtenInPlace()
+{
     if (property)
         property->touch();
+    tellObject();
+}
+
+void tsPropVal::tellObject()
+{
+    if (tsObject* object = property ? property->getObject() : nullptr)
+        object->valueWritten(this);
 }
 
 int tsPropVal::setValue(const char* text)
@@ -55,5 +67,6 @@ int tsPropVal::setValue(const char* text)
     // Marking the property set tells its object of the change.
     if (property)
         property->markSet();
+    tellObject();
     return 1;
 }

@@ -16,8 +16,8 @@ public:
     const tsPropValSchema* getSchema() const { return schema; }
     tsProperty* getProperty() const { return property; }
     // For reading in place; writes go through setVariant or setValue, which
-    // tell the object of the change (tsObject::getRevision). A widget that
-    // writes in place tells its view, which tells the object.
+    // tell the object of the change (tsObject::getRevision, valueWritten). A
+    // widget that writes in place tells its view, which calls writtenInPlace.
     gcVariant& getVariant() { return variant; }
     const gcVariant& getVariant() const { return variant; }
 
@@ -30,8 +30,12 @@ public:
     int setValue(const char* text);
     // The typed value as it is, as undo puts it back (the set mark stays).
     void setVariant(const gcVariant& value);
+    // Tells the object of a write made through getVariant().
+    void writtenInPlace();
 
 private:
+    void tellObject();
+
     const tsPropValSchema* schema;
     tsProperty* property;
     gcVariant variant;

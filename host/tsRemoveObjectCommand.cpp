@@ -19,8 +19,8 @@ tsRemoveObjectCommand::~tsRemoveObjectCommand() = default;
 
 void tsRemoveObjectCommand::redo()
 {
-    // One walk over the scene finds the references, for the referrers'
-    // values before they go and for clearing them.
+    // One look-up finds the references, for the referrers' values before
+    // they go and for clearing them.
     const std::vector<tsPropVal*> references = tsSceneEdit::references(*scene, object);
     referrers.clear();
     for (tsObject* o : tsSceneEdit::objectsOf(references))

@@ -173,6 +173,11 @@ tsObject* tsScene::resolveRef(const QByteArray& ref) const
     return content->resolveRef(ref);
 }
 
+std::vector<tsPropVal*> tsScene::valuesNaming(const QByteArray& ref) const
+{
+    return content->valuesNaming(ref);
+}
+
 tsObject* tsScene::createObject(const char* className, const char* name)
 {
     tsObject* made = content->createObject(findClass(className), name, this);

@@ -76,6 +76,9 @@ public:
     const std::vector<tsObject*>& objectsOfClass(const char* className) const;
     // The object that a reference text "Class::Name" names, or null.
     tsObject* resolveRef(const QByteArray& ref) const;
+    // The reference values that read ref, in scene order, looked up in an
+    // index the scene keeps (tsReferenceIndex) rather than by a walk.
+    std::vector<tsPropVal*> valuesNaming(const QByteArray& ref) const;
 
     // Adds an object of a class with every non-repeated call at its initial
     // value; null for an unknown class or a name already taken.

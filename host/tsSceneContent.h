@@ -3,6 +3,7 @@
 
 #include "tsClassInfo.h"
 #include "tsObject.h"
+#include "tsReferenceIndex.h"
 #include "tshost_global.h"
 
 #include <QByteArray>
@@ -14,9 +15,10 @@
 class tsScene;
 
 // The classes and objects of one scene, with the indexes that keep finding
-// them independent of how many there are: names by hash, and each class's
-// objects in scene order. A scene file is read into a content of its own,
-// which becomes the scene's once all of it has been read.
+// them independent of how many there are: names by hash, each class's
+// objects in scene order, and the values naming each object
+// (tsReferenceIndex). A scene file is read into a content of its own, which
+// becomes the scene's once all of it has been read.
 class TSHOST_EXPORT tsSceneContent
 {
 public:
@@ -50,12 +52,23 @@ public:
     bool renameObject(tsObject* object, const char* name);
     // The object that a reference text "Class::Name" names, or null.
     tsObject* resolveRef(const QByteArray& ref) const;
+    // The reference values that read ref, in scene order (by object, then
+    // in each object's order), whether an object has that name or not.
+    std::vector<tsPropVal*> valuesNaming(const QByteArray& ref) const;
 
     // The classes the scene file defined itself, in its order: they are
     // written back, the built-in ones are not.
     std::vector<QByteArray> fileClassNames;
 
 private:
+    // An object joins or leaves the index of references with the content.
+    void attach(tsObject* object);
+    void detach(tsObject* object);
+    // Puts these objects in scene order.
+    void sortInSceneOrder(std::vector<tsObject*>& some) const;
+
+    // Declared before the objects, so that it outlives them.
+    tsReferenceIndex references;
     std::vector<std::unique_ptr<tsClassInfo>> classes;
     QHash<QByteArray, tsClassInfo*> classIndex;
     std::vector<std::unique_ptr<tsObject>> objects;

@@ -10,27 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cctype>
-
-namespace {
-
-bool isRefTo(const tsPropVal* value, const QByteArray& ref)
-{
-    return value->getSchema()->getValueType() == tsPropValSchema::RefType && value->getVariant().getText() == ref;
-}
-
-// Every reference value of the scene that reads ref, skipping the object
-// skip's own; visit(value) for each.
-template <class Visit>
-void forEachRef(const tsScene& scene, const QByteArray& ref, const tsObject* skip, Visit visit)
-{
-    scene.forEachStoredValue([&](tsObject* o, tsProperty*, tsPropVal* value) {
-        if (o != skip && isRefTo(value, ref))
-            visit(value);
-    });
-}
-
-} // namespace
 
 QByteArray tsSceneEdit::uniqueName(const tsScene& scene, const QByteArray& base)
 {
@@ -64,8 +45,10 @@ QString tsSceneEdit::checkName(const tsScene& scene, const tsObject* object, con
 
 std::vector<tsPropVal*> tsSceneEdit::references(const tsScene& scene, const tsObject* object)
 {
-    std::vector<tsPropVal*> found;
-    forEachRef(scene, object->refText(), object, [&](tsPropVal* v) { found.push_back(v); });
+    std::vector<tsPropVal*> found = scene.valuesNaming(object->refText());
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [object](const tsPropVal* v) { return v->getProperty()->getObject() == object; }),
+                found.end());
     return found;
 }
 
@@ -100,8 +83,7 @@ void tsSceneEdit::clearReferences(const std::vector<tsPropVal*>& references)
 
 std::vector<tsObject*> tsSceneEdit::retarget(const tsScene& scene, const QByteArray& from, const QByteArray& to)
 {
-    std::vector<tsPropVal*> found;
-    forEachRef(scene, from, nullptr, [&](tsPropVal* v) { found.push_back(v); });
+    const std::vector<tsPropVal*> found = scene.valuesNaming(from);
     for (tsPropVal* v : found) {
         gcVariant renamed = v->getVariant();
         renamed.setText(to);

@@ -33,7 +33,7 @@ public:
     // Makes each of these references (as references() found them) name
     // nothing: an entry of a repeated call ("addChannel") goes, any other
     // reference becomes empty. Taking what was found, not the object, lets a
-    // removal walk the scene once.
+    // removal look them up once.
     static void clearReferences(const std::vector<tsPropVal*>& references);
     // Makes every value that reads from read to instead (an object's new
     // reference text after a rename); gives the objects changed.
