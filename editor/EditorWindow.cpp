@@ -159,14 +159,20 @@ void EditorWindow::createMenus()
             .keyNamed(QT_TR_NOOP("Ctrl+D")),
         Item::command("actionRename", QT_TR_NOOP("Re&name..."), QKeySequence(Qt::Key_F2), command(&EditorWindow::renameObject)),
         Item::command("actionRemove", QT_TR_NOOP("&Remove"), QKeySequence::Delete, command(&EditorWindow::removeObject)),
+        Item::separator(),
+        Item::command("actionMoveUp", QT_TR_NOOP("Move &Up"), QKeySequence(Qt::ALT | Qt::Key_Up),
+                      command([this] { moveObject(-1); })),
+        Item::command("actionMoveDown", QT_TR_NOOP("Move Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down),
+                      command([this] { moveObject(1); })),
         Item::menu("menuHelp", QT_TR_NOOP("&Help")),
         Item::command("actionAbout", QT_TR_NOOP("&About overlay-editor"), QKeySequence(), [this] { about(); }),
     });
-    // F2 and Delete edit table cells and text in the panel; there they stay
-    // the panel's, and name the object only where the object list has the focus.
-    for (const char* name : { "actionRename", "actionRemove" })
+    // F2 and Delete edit table cells and text in the panel, Alt+Up and
+    // Alt+Down move table rows and open drop lists; there they stay the
+    // panel's, and name the object only where the object list has the focus.
+    for (const char* name : { "actionRename", "actionRemove", "actionMoveUp", "actionMoveDown" })
         actions->action(name)->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    for (const char* name : { "actionRename", "actionRemove", "actionDuplicate" })
+    for (const char* name : { "actionRename", "actionRemove", "actionDuplicate", "actionMoveUp", "actionMoveDown" })
         objects->view()->addAction(actions->action(name));
     objects->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -526,6 +532,9 @@ void EditorWindow::updateObjectActions()
     const bool any = selectedObject() != nullptr;
     for (const char* name : { "actionDuplicate", "actionRename", "actionRemove" })
         actions->action(name)->setEnabled(any);
+    const int row = any ? currentScene->indexOfObject(shownObject) : -1;
+    actions->action("actionMoveUp")->setEnabled(row > 0);
+    actions->action("actionMoveDown")->setEnabled(row >= 0 && row < currentScene->getNumObjects() - 1);
 }
 
 void EditorWindow::undo()
@@ -613,6 +622,12 @@ void EditorWindow::removeObject()
             return;
     }
     currentEditor->removeObject(object);
+}
+
+void EditorWindow::moveObject(int offset)
+{
+    if (tsObject* object = selectedObject())
+        currentEditor->moveObject(object, offset);
 }
 
 bool EditorWindow::maySkipChanges()

@@ -138,6 +138,8 @@ private:
     void duplicateObject();
     void renameObject();
     void removeObject();
+    // The object on show one place up (offset -1) or down (+1) in the scene.
+    void moveObject(int offset);
     tsObject* selectedObject() const;
     // Makes the object current in the list and shows its view.
     void selectObject(tsObject* object);

@@ -222,6 +222,14 @@ std::unique_ptr<tsObject> tsScene::takeObject(tsObject* object)
     return taken;
 }
 
+bool tsScene::moveObject(tsObject* object, int index)
+{
+    if (!content->moveObject(object, index))
+        return false;
+    rosterStamp = tsObject::newStamp();
+    return true;
+}
+
 bool tsScene::renameObject(tsObject* object, const char* name)
 {
     if (!content->renameObject(object, name))

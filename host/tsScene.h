@@ -108,6 +108,9 @@ public:
     // Takes the object out of the scene and hands it over; null if it is not
     // in the scene.
     std::unique_ptr<tsObject> takeObject(tsObject* object);
+    // Puts an object of the scene at another place (clamped to the list);
+    // false if it is not in the scene.
+    bool moveObject(tsObject* object, int index);
     // False, changing nothing, for an empty name or one another object has.
     bool renameObject(tsObject* object, const char* name);
 };

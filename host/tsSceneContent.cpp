@@ -181,6 +181,30 @@ std::unique_ptr<tsObject> tsSceneContent::takeObject(tsObject* object)
     return taken;
 }
 
+bool tsSceneContent::moveObject(tsObject* object, int index)
+{
+    const int from = indexOfObject(object);
+    if (from < 0)
+        return false;
+    const int to = std::clamp(index, 0, int(objects.size()) - 1);
+    const auto at = objects.begin();
+    if (from < to)
+        std::rotate(at + from, at + from + 1, at + to + 1);
+    else
+        std::rotate(at + to, at + from, at + from + 1);
+    // The class's list stays in scene order: the object goes after the
+    // objects of its class that now stand before it.
+    std::vector<tsObject*>& ofClass = objectsByClass[QByteArray(object->getClassInfo()->getName())];
+    ofClass.erase(std::find(ofClass.begin(), ofClass.end(), object));
+    size_t before = 0;
+    for (int i = 0; i < to; ++i) {
+        if (objects[size_t(i)]->getClassInfo() == object->getClassInfo())
+            ++before;
+    }
+    ofClass.insert(ofClass.begin() + ptrdiff_t(before), object);
+    return true;
+}
+
 bool tsSceneContent::renameObject(tsObject* object, const char* name)
 {
     if (!name || !*name || indexOfObject(object) < 0)

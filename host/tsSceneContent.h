@@ -48,6 +48,9 @@ public:
     tsObject* insertObject(int index, std::unique_ptr<tsObject> object);
     // Takes the object out and hands it over; null if it is not here.
     std::unique_ptr<tsObject> takeObject(tsObject* object);
+    // Puts the object at another place, clamped to the list, the objects
+    // between shifting by one; false if it is not here.
+    bool moveObject(tsObject* object, int index);
     // False, changing nothing, for an empty name or one another object has.
     bool renameObject(tsObject* object, const char* name);
     // The object that a reference text "Class::Name" names, or null.

@@ -3,6 +3,7 @@
 
 #include "tsAddObjectCommand.h"
 #include "tsCustomWidget.h"
+#include "tsMoveObjectCommand.h"
 #include "tsObject.h"
 #include "tsObjectCommand.h"
 #include "tsProperty.h"
@@ -195,6 +196,16 @@ bool tsToolBasedEditor::removeObject(tsObject* object)
     if (scene->indexOfObject(object) < 0)
         return false;
     stack->push(new tsRemoveObjectCommand(this, object));
+    return true;
+}
+
+bool tsToolBasedEditor::moveObject(tsObject* object, int offset)
+{
+    const int from = scene->indexOfObject(object);
+    const int to = from + offset;
+    if (from < 0 || offset == 0 || to < 0 || to >= scene->getNumObjects())
+        return false;
+    stack->push(new tsMoveObjectCommand(this, object, to));
     return true;
 }
 

@@ -19,8 +19,8 @@ class tsValueCommand;
 // The edit session of one scene: views report every change here, and each
 // becomes one step of the undo stack, holding the values before and after;
 // the scene counts as modified while the stack is away from the state last
-// saved. Objects are added, duplicated, renamed and removed through here too,
-// each an undo step.
+// saved. Objects are added, duplicated, renamed, moved and removed through
+// here too, each an undo step.
 //
 // To know a value before it changed, the session keeps the values of every
 // object a view has shown (or that changed since), as they were after the
@@ -62,6 +62,9 @@ public:
     tsObject* duplicateObject(tsObject* object);
     // Removes the object; references to it are cleared (undo restores them).
     bool removeObject(tsObject* object);
+    // Moves the object one place up (offset -1) or down (+1) in the scene's
+    // order; false at the ends and for an object not in the scene.
+    bool moveObject(tsObject* object, int offset);
     // False, with the reason, for a name that is not allowed or is taken.
     bool renameObject(tsObject* object, const QByteArray& name, QString* error);
 

@@ -171,6 +171,7 @@ private slots:
     void undoShowsTheObjectItChanged();
     void objectsThroughTheMenus();
     void objectCommandsKeepTheOtherRows();
+    void objectsMoveUpAndDown();
     void aWriteChangesOnlyItsCallRow();
     void anOpenSelectorFollowsTheScene();
     void removingAReferencedObjectAsksFirst();
@@ -467,6 +468,61 @@ void tst_editor::objectCommandsKeepTheOtherRows()
     QCOMPARE(rowsOf(removed), QList<int>({ sponsor, sponsor, 2, 2 }));
     QCOMPARE(reset.count(), 0);
     QCOMPARE(layout.count(), 0);
+}
+
+// Alt+Up and Alt+Down in the object list, and the Object menu, move the
+// object on show; each move is an undo step, the saved file keeps the order,
+// and in the panel the keys stay the table's.
+void tst_editor::objectsMoveUpAndDown()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    const QStringList names = s.listed();
+    QCOMPARE(names.mid(0, 3), QStringList({ "Camera", "Ball", "Main" }));
+    QAction* up = action(s.window, "actionMoveUp");
+    QAction* down = action(s.window, "actionMoveDown");
+    const auto current = [&s] { return s.window.objectList()->currentIndex().row(); };
+
+    s.window.select(s.row("Ball"));
+    s.pressInList(QKeySequence(Qt::ALT | Qt::Key_Up));
+    QCOMPARE(s.listed().mid(0, 3), QStringList({ "Ball", "Camera", "Main" }));
+    QCOMPARE(current(), 0);
+    QVERIFY(!up->isEnabled() && down->isEnabled());
+    down->trigger();
+    QCOMPARE(s.listed(), names);
+    QCOMPARE(current(), 1);
+    s.pressInList(QKeySequence(Qt::ALT | Qt::Key_Down));
+    QCOMPARE(s.listed().mid(0, 3), QStringList({ "Camera", "Main", "Ball" }));
+    QCOMPARE(current(), 2);
+    QCOMPARE(s.window.editor()->undoStack()->count(), 3);
+
+    // Undo puts it back and shows it; redo moves it again.
+    s.window.select(s.row("Sponsor"));
+    action(s.window, "actionUndo")->trigger();
+    QCOMPARE(s.listed(), names);
+    QCOMPARE(current(), 1);
+    QCOMPARE(s.listed().at(current()), QStringLiteral("Ball"));
+    action(s.window, "actionRedo")->trigger();
+    QCOMPARE(s.listed().at(2), QStringLiteral("Ball"));
+    action(s.window, "actionSave")->trigger();
+    tsScene saved;
+    QString error;
+    QVERIFY2(saved.loadFile(s.path, &error), qPrintable(error));
+    QCOMPARE(saved.indexOfObject(saved.findObject("Ball")), 2);
+
+    // The last object goes no further down.
+    s.window.select(s.window.scene()->getNumObjects() - 1);
+    QVERIFY(up->isEnabled() && !down->isEnabled());
+
+    // In the panel's table the keys move the table's rows, not the object.
+    s.window.select(s.row("OffsideLine"));
+    const QStringList before = s.listed();
+    auto* table = s.window.panel()->findChild<QTableView*>();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keySequence(table, QKeySequence(Qt::ALT | Qt::Key_Down));
+    QCOMPARE(s.listed(), before);
+    QCOMPARE(callValue(*s.window.scene(), "OffsideLine", "addVertex", 1, 0), QByteArray("0.1"));
 }
 
 // A write shows anew only the call that holds the value: the table's other

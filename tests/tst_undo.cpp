@@ -114,6 +114,7 @@ private slots:
     void addObject();
     void duplicateObject();
     void renameFollowsReferences();
+    void moveKeepsEachClassInSceneOrder();
     void renameRefused_data();
     void renameRefused();
     void removeClearsReferences();
@@ -400,6 +401,32 @@ void tst_undo::showingTakesUnheardWrites()
     f.editor.notifyObjectChange(f.object, nullptr);
     f.editor.undoStack()->undo();
     QCOMPARE(f.object->getNumEntries("addChannel"), channels + 1);
+}
+
+// An object moved past one of its class comes before it in that class's
+// list too, which the selectors list in order; each move is a step.
+void tst_undo::moveKeepsEachClassInSceneOrder()
+{
+    SceneSession s;
+    QVERIFY(s.loaded);
+    QSignalSpy listChanged(&s.editor, &tsToolBasedEditor::objectListChanged);
+    tsObject* camera = s.object("Camera");
+    QVERIFY(s.editor.moveObject(camera, -1));
+    QVERIFY(s.editor.moveObject(s.object("Main"), -1));
+    QCOMPARE(s.names().mid(0, 3), QStringList({ "Camera", "Main", "Ball" }));
+    QCOMPARE(s.scene.objectsOfClass("Transform"), std::vector<tsObject*>({ camera, s.object("Ball") }));
+    QVERIFY(!s.editor.moveObject(camera, -1)); // the first goes no further up
+    QVERIFY(!s.editor.moveObject(s.object("Distance"), 1));
+    QCOMPARE(s.editor.undoStack()->count(), 2);
+    QCOMPARE(listChanged.size(), 2);
+
+    s.editor.undoStack()->undo();
+    s.editor.undoStack()->undo();
+    QCOMPARE(s.names().mid(0, 3), QStringList({ "Ball", "Camera", "Main" }));
+    QCOMPARE(s.scene.objectsOfClass("Transform"), std::vector<tsObject*>({ s.object("Ball"), camera }));
+    QCOMPARE(s.editor.undoStack()->undoText(), QString());
+    s.editor.undoStack()->redo();
+    QCOMPARE(s.editor.undoStack()->undoText(), QStringLiteral("Move Camera up"));
 }
 
 void tst_undo::addObject()

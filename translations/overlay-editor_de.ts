@@ -53,7 +53,7 @@
         <translation>Automatisches Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+595"/>
+        <location line="+610"/>
         <source>%1 has been changed on disk since it was opened or saved here. Replace it with this scene?</source>
         <translation>%1 wurde auf dem Datenträger geändert, seit es hier geöffnet oder gespeichert wurde. Durch diese Szene ersetzen?</translation>
     </message>
@@ -147,7 +147,7 @@
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <location line="-602"/>
+        <location line="-617"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -217,7 +217,17 @@
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach u&amp;nten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -227,7 +237,7 @@
         <translation>Ü&amp;ber overlay-editor</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
@@ -287,8 +297,8 @@
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location line="-369"/>
-        <location line="+369"/>
+        <location line="-375"/>
+        <location line="+375"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -298,13 +308,13 @@
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location line="-369"/>
-        <location line="+369"/>
+        <location line="-375"/>
+        <location line="+375"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <location line="+7"/>
         <source>Rename Object</source>
         <translation>Objekt umbenennen</translation>
@@ -330,7 +340,7 @@
         <translation>Auf %1 wird von %2 verwiesen. Entfernen und diese Verweise leeren?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>Unsaved changes</source>
         <translation>Ungespeicherte Änderungen</translation>
     </message>
@@ -359,18 +369,18 @@ A scene editor that shows the property panels of a custom-view module.</source>
 Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten zeigt.</translation>
     </message>
     <message>
-        <location line="-421"/>
-        <location line="+271"/>
+        <location line="-430"/>
+        <location line="+280"/>
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-468"/>
         <source>This scene has no objects: add one from the Object menu.</source>
         <translation>Diese Szene hat keine Objekte: Fügen Sie eines über das Menü Objekt hinzu.</translation>
     </message>
     <message>
-        <location line="+449"/>
+        <location line="+458"/>
         <source>New scene</source>
         <translation>Neue Szene</translation>
     </message>

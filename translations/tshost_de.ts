@@ -454,7 +454,7 @@
         <translation>%1 in %2 umbenennen</translation>
     </message>
     <message>
-        <location filename="../host/tsToolBasedEditor.cpp" line="+170"/>
+        <location filename="../host/tsToolBasedEditor.cpp" line="+171"/>
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
     </message>
@@ -464,7 +464,7 @@
         <translation>%1 duplizieren</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>The object is not in the scene.</source>
         <translation>Das Objekt ist nicht in der Szene.</translation>
     </message>
@@ -472,6 +472,16 @@
         <location filename="../host/tsValueCommand.cpp" line="+15"/>
         <source>Change %1 of %2</source>
         <translation>%1 von %2 ändern</translation>
+    </message>
+    <message>
+        <location filename="../host/tsMoveObjectCommand.cpp" line="+13"/>
+        <source>Move %1 up</source>
+        <translation>%1 nach oben schieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move %1 down</source>
+        <translation>%1 nach unten schieben</translation>
     </message>
 </context>
 <context>
