@@ -199,6 +199,11 @@ tsClassInfo* tsScene::getClass(int index) const
     return classes[size_t(index)].get();
 }
 
+const std::vector<QByteArray>& tsScene::getFileClassNames() const
+{
+    return content->fileClassNames;
+}
+
 int tsScene::indexOfObject(const tsObject* object) const
 {
     return content->indexOfObject(object);

@@ -99,6 +99,8 @@ public:
     // duplicate, and their undo).
     int getNumClasses() const;
     tsClassInfo* getClass(int index) const;
+    // The classes the scene file defined itself, in its order.
+    const std::vector<QByteArray>& getFileClassNames() const;
     // -1 for an object that is not in the scene.
     int indexOfObject(const tsObject* object) const;
     // Puts an object made for this scene (or taken out of it) at that place

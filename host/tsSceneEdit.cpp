@@ -15,14 +15,21 @@
 
 QByteArray tsSceneEdit::uniqueName(const tsScene& scene, const QByteArray& base)
 {
-    if (!base.isEmpty() && !scene.findObject(base.constData()))
+    return uniqueName(scene, base, [](const QByteArray&) { return false; });
+}
+
+QByteArray tsSceneEdit::uniqueName(const tsScene& scene, const QByteArray& base,
+                                   const std::function<bool(const QByteArray&)>& isTaken)
+{
+    const auto taken = [&](const QByteArray& name) { return scene.findObject(name.constData()) || isTaken(name); };
+    if (!base.isEmpty() && !taken(base))
         return base;
     QByteArray stem = base;
     while (!stem.isEmpty() && std::isdigit(static_cast<unsigned char>(stem.back())))
         stem.chop(1);
     for (int n = 2;; ++n) {
         const QByteArray name = stem + QByteArray::number(n);
-        if (!scene.findObject(name.constData()))
+        if (!taken(name))
             return name;
     }
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class tsObject;
@@ -21,6 +22,10 @@ public:
     // base when no object has it; else base with its trailing digits
     // replaced by the first free number from 2 ("Ball" gives "Ball2").
     static QByteArray uniqueName(const tsScene& scene, const QByteArray& base);
+    // The same, for a name that must also differ from the names isTaken
+    // says are taken (of objects not yet in the scene).
+    static QByteArray uniqueName(const tsScene& scene, const QByteArray& base,
+                                 const std::function<bool(const QByteArray&)>& isTaken);
     // Why object cannot be named so, or an empty text when it can.
     static QString checkName(const tsScene& scene, const tsObject* object, const QByteArray& name);
 

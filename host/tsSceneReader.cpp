@@ -231,7 +231,10 @@ class Reading
     // Its messages are the reader's.
     Q_DECLARE_TR_FUNCTIONS(tsSceneReader)
 public:
-    Reading(const QString& source, tsSceneContent* content) : source(source), content(content) {}
+    Reading(const QString& source, tsSceneContent* content, bool keepOutsideRefs = false)
+        : source(source), content(content), keepOutsideRefs(keepOutsideRefs)
+    {
+    }
 
     bool readDocument(const QByteArray& json, QJsonObject* root);
     bool readClasses(const QJsonValue& list, bool fromFile);
@@ -259,6 +262,7 @@ private:
 
     QString source;
     tsSceneContent* content;
+    bool keepOutsideRefs;
     std::vector<PendingRef> refs;
 };
 
@@ -538,7 +542,7 @@ bool Reading::checkReferences()
                 return fail(tr("%1: %2 names no class").arg(where(), quoted(text)));
             continue;
         }
-        if (!content->resolveRef(text))
+        if (!keepOutsideRefs && !content->resolveRef(text))
             return fail(tr("%1: %2 names no object of that class").arg(where(), quoted(text)));
     }
     return true;
@@ -567,9 +571,9 @@ bool tsSceneReader::readCatalogue(const QString& path, tsSceneContent* content, 
 }
 
 bool tsSceneReader::readScene(QByteArray json, const QString& source, tsScene* scene, tsSceneContent* content,
-                              QString* error)
+                              QString* error, OutsideReferences outside)
 {
-    Reading reading(source, content);
+    Reading reading(source, content, outside == OutsideReferences::Kept);
     QJsonObject root;
     const bool parsed = reading.readDocument(json, &root);
     // The document holds all of it now: a text no caller keeps goes before

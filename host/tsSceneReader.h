@@ -22,9 +22,15 @@ public:
     // A catalogue file: classes only. False, saying why, for a file that
     // cannot be read or is not a good catalogue.
     static bool readCatalogue(const QString& path, tsSceneContent* content, QString* error);
+    // What a reference naming no object of the text is: an error, as in a
+    // scene file, which holds every object it names; or left for the caller
+    // to settle, as in objects copied out of a scene, which may name objects
+    // that stayed behind.
+    enum class OutsideReferences { Refused, Kept };
+
     // A whole scene text into content, which already holds the built-in
     // classes; source names the text in messages. Its objects belong to scene.
     // The text is let go once parsed, before the objects are made.
     static bool readScene(QByteArray json, const QString& source, tsScene* scene, tsSceneContent* content,
-                          QString* error);
+                          QString* error, OutsideReferences outside = OutsideReferences::Refused);
 };

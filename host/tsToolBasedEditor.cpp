@@ -6,11 +6,13 @@
 #include "tsMoveObjectCommand.h"
 #include "tsObject.h"
 #include "tsObjectCommand.h"
+#include "tsPasteObjectsCommand.h"
 #include "tsProperty.h"
 #include "tsRemoveObjectCommand.h"
 #include "tsRenameObjectCommand.h"
 #include "tsScene.h"
 #include "tsSceneEdit.h"
+#include "tsSceneFragment.h"
 #include "tsValueCommand.h"
 
 #include <QAbstractSlider>
@@ -207,6 +209,27 @@ bool tsToolBasedEditor::moveObject(tsObject* object, int offset)
         return false;
     stack->push(new tsMoveObjectCommand(this, object, to));
     return true;
+void tsToolBasedEditor::removeObjects(const std::vector<tsObject*>& objects, const QString& text)
+{
+    stack->beginMacro(text);
+    for (tsObject* object : objects)
+        removeObject(object);
+    stack->endMacro();
+}
+
+std::vector<tsObject*> tsToolBasedEditor::pasteObjects(const QByteArray& text, int index, int* cleared, QString* error)
+{
+    tsSceneFragment::Pasted pasted;
+    if (!tsSceneFragment::read(text, scene, &pasted, error))
+        return {};
+    *cleared = pasted.clearedReferences;
+    const size_t count = pasted.objects.size();
+    const QString name = count == 1 ? QCoreApplication::translate("tsToolBasedEditor", "Paste %1")
+                                          .arg(QString::fromUtf8(pasted.objects.front()->getName()))
+                                    : QCoreApplication::translate("tsToolBasedEditor", "Paste %1 objects").arg(count);
+    auto* step = new tsPasteObjectsCommand(this, std::move(pasted.objects), index, name);
+    stack->push(step);
+    return step->getObjects();
 }
 
 bool tsToolBasedEditor::renameObject(tsObject* object, const QByteArray& name, QString* error)

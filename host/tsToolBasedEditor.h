@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <unordered_map>
+#include <vector>
 
 class QUndoStack;
 class tsCustomWidget;
@@ -65,6 +66,13 @@ public:
     // Moves the object one place up (offset -1) or down (+1) in the scene's
     // order; false at the ends and for an object not in the scene.
     bool moveObject(tsObject* object, int offset);
+    // Removes the objects as one step named text (a cut).
+    void removeObjects(const std::vector<tsObject*>& objects, const QString& text);
+    // The objects of scene text (tsSceneFragment) put in at index, in the
+    // text's order, as one step; cleared counts the references to objects
+    // this scene lacks, which were cleared. Empty, saying why and changing
+    // nothing, for text that is not objects of this scene's classes.
+    std::vector<tsObject*> pasteObjects(const QByteArray& text, int index, int* cleared, QString* error);
     // False, with the reason, for a name that is not allowed or is taken.
     bool renameObject(tsObject* object, const QByteArray& name, QString* error);
 
