@@ -267,12 +267,25 @@ bool tsCustomWidget::resetToDefault()
         return false;
     const tsPropValSchema* schema = propVal->getSchema();
     const QByteArray text = schema->format(schema->initialValue());
-    if (text.isNull())
-        return false;
-    // Already the default: no edit, so nothing for undo to record.
+    return !text.isNull() && writeStep(text);
+}
+
+bool tsCustomWidget::takesValue(const QByteArray& text) const
+{
+    return propVal && view && !disabled && !isReadOnly() && widget->isEnabled()
+        && tsValueRange(propVal->getSchema()).checkText(text) == tsValueRange::Fits;
+}
+
+bool tsCustomWidget::pasteValue(const QByteArray& text)
+{
+    return takesValue(text) && writeStep(text);
+}
+
+bool tsCustomWidget::writeStep(const QByteArray& text)
+{
+    // Already so: no edit, so nothing for undo to record.
     if (text == valueText())
         return true;
-    // A step of its own, whatever was typed before it and after.
     tsToolBasedEditor* editor = view->getEditor();
     if (editor)
         editor->endEdit();
@@ -280,7 +293,7 @@ bool tsCustomWidget::resetToDefault()
         return false;
     if (editor)
         editor->endEdit();
-    // The writer is not refreshed by the view; a reset is no typing to protect.
+    // The writer is not refreshed by the view; this is no typing to protect.
     update(view, propVal->getProperty());
     return true;
 }

@@ -75,6 +75,18 @@ public:
     // editable value or no default to write.
     bool resetToDefault();
 
+    // The bound value's text, which the context menu's "Copy value" puts on
+    // the clipboard; empty when unbound.
+    QByteArray copyValue() const { return valueText(); }
+    // Whether the widget takes text as its whole value, as the user could
+    // enter it: editable, of the value's type and range, and one of the
+    // widget's choices where it offers choices.
+    virtual bool takesValue(const QByteArray& text) const;
+    // Writes text into the bound value as an edit of the user, a step of
+    // its own, as the context menu's "Paste value" does; text the widget
+    // does not take is stored nowhere, and false is returned.
+    virtual bool pasteValue(const QByteArray& text);
+
 protected:
     explicit tsCustomWidget(QWidget* self);
     ~tsCustomWidget();
@@ -98,6 +110,9 @@ protected:
     // Writes text into the bound value and tells the view; false when the
     // value rejected the text.
     bool writeValue(const QByteArray& text);
+    // The same as a step of its own on the undo stack, whatever was typed
+    // before and after it; the widget then shows the value.
+    bool writeStep(const QByteArray& text);
     // The object on show and whether its class has the tagged call, for the
     // widgets that edit repeated calls (a list of channels may be empty).
     tsObject* object() const;

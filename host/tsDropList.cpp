@@ -47,6 +47,11 @@ std::optional<QString> tsDropList::description() const
     return tsValueRange::defaultTip(entry >= 0 ? itemText(entry) : QString::fromUtf8(value));
 }
 
+bool tsDropList::takesValue(const QByteArray& text) const
+{
+    return tsCustomWidget::takesValue(text) && findData(QString::fromUtf8(text)) >= 0;
+}
+
 void tsDropList::wheelEvent(QWheelEvent* event)
 {
     if (!tsWheelGuard::ignore(this, event))

@@ -19,6 +19,8 @@ public:
     using QComboBox::update;
     void update(tsCustomView* view, tsProperty* property) override;
     std::optional<QString> description() const override;
+    // The value of one of the entries.
+    bool takesValue(const QByteArray& text) const override;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

@@ -6,6 +6,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,6 +51,18 @@ bool tsResetMenu::eventFilter(QObject* watched, QEvent* event)
     auto* array = qobject_cast<tsArray*>(widget);
     const QModelIndex cell = array ? array->cellAt(menuEvent->pos()) : QModelIndex();
     QPointer<QMenu> menu = standardMenu(widget);
+    // A widget with text of its own copies and pastes it as a text box
+    // does (its refusal of text it does not take included); the others copy
+    // and paste their value whole.
+    QAction* copy = nullptr;
+    QAction* paste = nullptr;
+    const QByteArray held = QGuiApplication::clipboard()->text().toUtf8();
+    if (menu->isEmpty() && !array) {
+        copy = menu->addAction(QCoreApplication::translate("tsCustomWidget", "Copy value"));
+        copy->setEnabled(bound->getPropVal() != nullptr);
+        paste = menu->addAction(QCoreApplication::translate("tsCustomWidget", "Paste value"));
+        paste->setEnabled(bound->takesValue(held));
+    }
     if (!menu->isEmpty())
         menu->addSeparator();
     QAction* reset = menu->addAction(QCoreApplication::translate("tsCustomWidget", "Reset to default"));
@@ -57,11 +70,17 @@ bool tsResetMenu::eventFilter(QObject* watched, QEvent* event)
     QPointer<QWidget> guard(widget);
     QAction* chosen = menu->exec(menuEvent->globalPos());
     delete menu;
-    if (guard && chosen == reset) {
+    if (!guard || !chosen)
+        return true;
+    if (chosen == reset) {
         if (array)
             array->resetCell(cell.row(), cell.column());
         else
             bound->resetToDefault();
+    } else if (chosen == copy) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(bound->copyValue()));
+    } else if (chosen == paste) {
+        bound->pasteValue(held);
     }
     return true;
 }

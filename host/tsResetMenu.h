@@ -4,8 +4,9 @@
 #include <QObject>
 
 // The context menu of the bound widgets: the widget's own entries (cut,
-// copy, paste for text) and "Reset to default", which writes the schema's
-// default as an edit of the user would. One filter serves every widget.
+// copy, paste for text), for a widget without text "Copy value" and "Paste
+// value", and "Reset to default", which writes the schema's default as an
+// edit of the user would. One filter serves every widget.
 class tsResetMenu : public QObject
 {
     Q_OBJECT

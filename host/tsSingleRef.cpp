@@ -161,6 +161,24 @@ void tsSingleRef::showPopup()
     QComboBox::showPopup();
 }
 
+bool tsSingleRef::takesValue(const QByteArray& text) const
+{
+    if (!tsCustomWidget::takesValue(text))
+        return false;
+    if (text.isEmpty())
+        return true;
+    const tsObject* picked = object()->getScene()->resolveRef(text);
+    return picked && childClass.compare(picked->getClassInfo()->getName());
+}
+
+bool tsSingleRef::pasteValue(const QByteArray& text)
+{
+    if (!tsCustomWidget::pasteValue(text))
+        return false;
+    emit comboBoxActivated();
+    return true;
+}
+
 void tsSingleRef::pick(int index)
 {
     if (writeValue(itemData(index).toString().toUtf8()))

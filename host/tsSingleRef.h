@@ -28,6 +28,10 @@ public:
     using QComboBox::update;
     void update(tsCustomView* view, tsProperty* property) override;
 
+    // None, or an object of the child class in the scene.
+    bool takesValue(const QByteArray& text) const override;
+    // Emits comboBoxActivated() after the write, as a pick does.
+    bool pasteValue(const QByteArray& text) override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void showPopup() override;

@@ -43,6 +43,13 @@ void tsSlider::update(tsCustomView* v, tsProperty* property)
     setValue(position);
 }
 
+bool tsSlider::takesValue(const QByteArray& text) const
+{
+    double number = 0;
+    return tsCustomWidget::takesValue(text) && tsNumberText::parseDouble(text, &number) && number >= minValue
+        && number <= maxValue;
+}
+
 std::optional<QString> tsSlider::description() const
 {
     return propVal ? tsValueRange(propVal->getSchema()).normalTip() : QString();

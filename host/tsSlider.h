@@ -19,6 +19,8 @@ public:
     using QSlider::update;
     void update(tsCustomView* view, tsProperty* property) override;
     std::optional<QString> description() const override;
+    // A number the track reaches: between minValue and maxValue too.
+    bool takesValue(const QByteArray& text) const override;
     int getScale() const { return scale; }
 
     double minValue;

@@ -209,6 +209,8 @@ bool tsToolBasedEditor::moveObject(tsObject* object, int offset)
         return false;
     stack->push(new tsMoveObjectCommand(this, object, to));
     return true;
+}
+
 void tsToolBasedEditor::removeObjects(const std::vector<tsObject*>& objects, const QString& text)
 {
     stack->beginMacro(text);

@@ -15,9 +15,11 @@
 #include "tsSingleRef.h"
 #include "tsSlider.h"
 #include "tsSpinBox.h"
+#include "tsToolBasedEditor.h"
 #include "tstWhenShown.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QListView>
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QUndoStack>
 
 #include <optional>
 
@@ -51,6 +54,34 @@ void pickFromContextMenu(QWidget* widget, const QString& entry, QPoint at = QPoi
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
+}
+
+// A bound widget of the kind that edits that call of a text overlay, in view.
+QWidget* bindFor(tstView& view, const QByteArray& call)
+{
+    const char* cls = "krOverlay2DText";
+    if (call == "setFontTypeItalic")
+        return view.bind(new tsCheckBox(new QCheckBox(view.form), cls, call, nullptr, nullptr));
+    if (call == "setString")
+        return view.bind(new tsEditBox(new QLineEdit(view.form), cls, call, nullptr, nullptr));
+    if (call == "setFontTypeHeight")
+        return view.bind(new tsSpinBox(new QSpinBox(view.form), cls, call, nullptr));
+    if (call == "setOrigin")
+        return view.bind(new tsSlider(new QSlider(view.form), -100, 100, 1, 10, cls, call, "x", 100, nullptr));
+    if (call == "setFontType") {
+        auto* list = view.bind(new tsDropList(new QComboBox(view.form), cls, call, nullptr));
+        list->addEntry("Arial", "FONT_TYPE_ARIAL");
+        list->addEntry("System", "FONT_TYPE_SYSTEM");
+        return list;
+    }
+    if (call == "setTrackingTarget") {
+        auto* ref = view.bind(new tsSingleRef(view.form));
+        ref->setToShowChild("Transform", cls, call, nullptr);
+        return ref;
+    }
+    auto* color = view.bind(new tsColorSelect(view.form));
+    color->setApiProperties(cls, call, nullptr);
+    return color;
 }
 
 } // namespace
@@ -97,6 +128,8 @@ private slots:
     void singleRefIsSizedWithoutItsEntries();
     void resetToDefaultFromContextMenu_data();
     void resetToDefaultFromContextMenu();
+    void copyAndPasteValueFromContextMenu_data();
+    void copyAndPasteValueFromContextMenu();
     void outOfRangeValuesAreListed();
     void refreshReadsAgainWhatChanged_data();
     void refreshReadsAgainWhatChanged();
@@ -828,30 +861,7 @@ void tst_boundwidgets::resetToDefaultFromContextMenu()
     tstSceneFixture f("Overlay2DText", "[\"" + call + "\", " + values + "]");
     QVERIFY(f.loaded);
     tstView view(f);
-    const char* cls = "krOverlay2DText";
-    QWidget* widget = nullptr;
-    if (call == "setFontTypeItalic")
-        widget = view.bind(new tsCheckBox(new QCheckBox(view.form), cls, call, nullptr, nullptr));
-    else if (call == "setString")
-        widget = view.bind(new tsEditBox(new QLineEdit(view.form), cls, call, nullptr, nullptr));
-    else if (call == "setFontTypeHeight")
-        widget = view.bind(new tsSpinBox(new QSpinBox(view.form), cls, call, nullptr));
-    else if (call == "setOrigin")
-        widget = view.bind(new tsSlider(new QSlider(view.form), -100, 100, 1, 10, cls, call, "x", 100, nullptr));
-    else if (call == "setFontType") {
-        auto* list = view.bind(new tsDropList(new QComboBox(view.form), cls, call, nullptr));
-        list->addEntry("Arial", "FONT_TYPE_ARIAL");
-        list->addEntry("System", "FONT_TYPE_SYSTEM");
-        widget = list;
-    } else if (call == "setTrackingTarget") {
-        auto* ref = view.bind(new tsSingleRef(view.form));
-        ref->setToShowChild("Transform", cls, call, nullptr);
-        widget = ref;
-    } else {
-        auto* color = view.bind(new tsColorSelect(view.form));
-        color->setApiProperties(cls, call, nullptr);
-        widget = color;
-    }
+    QWidget* widget = bindFor(view, call);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.update(f.object, nullptr);
@@ -865,6 +875,67 @@ void tst_boundwidgets::resetToDefaultFromContextMenu()
         QCOMPARE(spin->text(), QStringLiteral("24"));
     if (auto* ref = qobject_cast<QComboBox*>(widget))
         QCOMPARE(ref->currentData().toByteArray(), expected);
+}
+
+void tst_boundwidgets::copyAndPasteValueFromContextMenu_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("pasted");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("check box") << QByteArray("setFontTypeItalic") << QByteArray("true") << QByteArray("false") << true;
+    QTest::newRow("check box, no bool") << QByteArray("setFontTypeItalic") << QByteArray("true") << QByteArray("yes") << false;
+    QTest::newRow("drop list") << QByteArray("setFontType") << QByteArray("FONT_TYPE_SYSTEM") << QByteArray("FONT_TYPE_ARIAL") << true;
+    QTest::newRow("drop list, a value it offers no entry for")
+        << QByteArray("setFontType") << QByteArray("FONT_TYPE_SYSTEM") << QByteArray("FONT_TYPE_COURIER") << false;
+    QTest::newRow("single ref") << QByteArray("setTrackingTarget") << QByteArray("Transform::Ball")
+                                << QByteArray("Transform::Camera") << true;
+    QTest::newRow("single ref, none") << QByteArray("setTrackingTarget") << QByteArray("Transform::Ball") << QByteArray("") << true;
+    QTest::newRow("single ref, an object of another class")
+        << QByteArray("setTrackingTarget") << QByteArray("Transform::Ball") << QByteArray("Channel::Main") << false;
+    QTest::newRow("single ref, no such object")
+        << QByteArray("setTrackingTarget") << QByteArray("Transform::Ball") << QByteArray("Transform::Moon") << false;
+    QTest::newRow("colour") << QByteArray("setColor") << QByteArray("0 0 1") << QByteArray("1 0.5 0") << true;
+    QTest::newRow("colour out of range") << QByteArray("setColor") << QByteArray("0 0 1") << QByteArray("2 0 0") << false;
+    QTest::newRow("slider") << QByteArray("setOrigin") << QByteArray("0.5") << QByteArray("-0.25") << true;
+    QTest::newRow("slider, past its track") << QByteArray("setOrigin") << QByteArray("0.5") << QByteArray("3") << false;
+}
+
+// A widget without text of its own copies its value whole, and pastes one
+// it would take from the user as one step; any other is stored nowhere.
+void tst_boundwidgets::copyAndPasteValueFromContextMenu()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, pasted);
+    QFETCH(bool, taken);
+    const QByteArray values = call == "setOrigin" ? "\"" + stored + "\", \"0\"" : "\"" + stored + "\"";
+    tstSceneFixture f("Overlay2DText", "[\"" + call + "\", " + values + "]");
+    QVERIFY(f.loaded);
+    tstView view(f);
+    QWidget* widget = bindFor(view, call);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.update(f.object, nullptr);
+
+    QGuiApplication::clipboard()->clear();
+    pickFromContextMenu(widget, QStringLiteral("Copy value"));
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), stored);
+
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+    QSignalSpy written(&f.editor, &tsToolBasedEditor::valueChanged);
+    auto* ref = qobject_cast<tsSingleRef*>(widget);
+    std::optional<QSignalSpy> activated;
+    if (ref)
+        activated.emplace(ref, &tsSingleRef::comboBoxActivated);
+    pickFromContextMenu(widget, QStringLiteral("Paste value"));
+    QCOMPARE(f.text(call), taken ? pasted : stored);
+    QCOMPARE(written.count(), taken ? 1 : 0);
+    QCOMPARE(f.editor.undoStack()->count(), taken ? 1 : 0);
+    if (ref)
+        QCOMPARE(activated->count(), taken ? 1 : 0); // the origin rule follows a pasted target as a picked one
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        QCOMPARE(list->currentData().toByteArray(), taken ? pasted : stored);
 }
 
 void tst_boundwidgets::outOfRangeValuesAreListed()

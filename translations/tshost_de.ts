@@ -63,7 +63,17 @@
 <context>
     <name>tsCustomWidget</name>
     <message>
-        <location filename="../host/tsResetMenu.cpp" line="+55"/>
+        <location filename="../host/tsResetMenu.cpp" line="+61"/>
+        <source>Copy value</source>
+        <translation>Wert kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paste value</source>
+        <translation>Wert einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Reset to default</source>
         <translation>Auf Standardwert zurücksetzen</translation>
     </message>
@@ -162,7 +172,7 @@
 <context>
     <name>tsSceneEdit</name>
     <message>
-        <location filename="../host/tsSceneEdit.cpp" line="+52"/>
+        <location filename="../host/tsSceneEdit.cpp" line="+40"/>
         <source>An object needs a name.</source>
         <translation>Ein Objekt braucht einen Namen.</translation>
     </message>
@@ -183,6 +193,39 @@
     </message>
 </context>
 <context>
+    <name>tsSceneFragment</name>
+    <message>
+        <location filename="../host/tsSceneFragment.cpp" line="+46"/>
+        <source>%1: object %2, call %3</source>
+        <translation>%1: Objekt %2, Aufruf %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: not a call of class %2 in this scene</source>
+        <translation>%1: kein Aufruf der Klasse %2 in dieser Szene</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1: value %2 is not valid in this scene</source>
+        <translation>%1: der Wert %2 ist in dieser Szene nicht gültig</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: the text holds no objects</source>
+        <translation>%1: der Text enthält keine Objekte</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1: object %2: this scene has no class %3</source>
+        <translation>%1: Objekt %2: diese Szene hat keine Klasse %3</translation>
+    </message>
+</context>
+<context>
     <name>tsSceneReader</name>
     <message>
         <location filename="../host/tsSceneReader.cpp" line="+205"/>
@@ -190,7 +233,7 @@
         <translation>unbekannter Schlüssel %1: erwartet wird %2 oder %3</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>%1:%2: %3 is half of a surrogate pair without its other half, which no text can hold</source>
         <translation>%1:%2: %3 ist die Hälfte eines Surrogatpaars ohne die andere Hälfte, die kein Text aufnehmen kann</translation>
     </message>
@@ -350,12 +393,12 @@
         <translation>%1: Objekt %2: ein Aufruf muss eine Liste aus seinem Namen und seinen Werten sein, nicht %3</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-241"/>
         <source>%1: object %2, call %3</source>
         <translation>%1: Objekt %2, Aufruf %3</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+247"/>
         <source>%1: unknown call of class %2</source>
         <translation>%1: unbekannter Aufruf der Klasse %2</translation>
     </message>
@@ -454,7 +497,7 @@
         <translation>%1 in %2 umbenennen</translation>
     </message>
     <message>
-        <location filename="../host/tsToolBasedEditor.cpp" line="+171"/>
+        <location filename="../host/tsToolBasedEditor.cpp" line="+173"/>
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
     </message>
@@ -464,7 +507,17 @@
         <translation>%1 duplizieren</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+39"/>
+        <source>Paste %1</source>
+        <translation>%1 einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paste %1 objects</source>
+        <translation>%1 Objekte einfügen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The object is not in the scene.</source>
         <translation>Das Objekt ist nicht in der Szene.</translation>
     </message>
