@@ -3,6 +3,7 @@
 
 #include "EditorActions.h"
 #include "EditorCallTable.h"
+#include "EditorClipboard.h"
 #include "EditorKeyRouting.h"
 #include "EditorLanguage.h"
 #include "EditorObjectList.h"
@@ -21,6 +22,7 @@
 #include "tsObject.h"
 #include "tsScene.h"
 #include "tsSceneEdit.h"
+#include "tsSceneFragment.h"
 #include "tsTabStops.h"
 #include "tsToolBasedEditor.h"
 #include "tsUndoCommand.h"
@@ -48,7 +50,16 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// "Ball" for one object, "3 objects" for more, as commands name what they did.
+QString whatIsNamed(const std::vector<tsObject*>& objects)
+{
+    return objects.size() == 1 ? QString::fromUtf8(objects.front()->getName())
+                               : EditorWindow::tr("%1 objects").arg(objects.size());
+}
 
 const char* const geometryKey = "window/geometry";
 const char* const stateKey = "window/state";
@@ -150,6 +161,10 @@ void EditorWindow::createMenus()
         Item::menu("menuEdit", QT_TR_NOOP("&Edit")),
         Item::command("actionUndo", QT_TR_NOOP("&Undo"), QKeySequence::Undo, command(&EditorWindow::undo)),
         Item::command("actionRedo", QT_TR_NOOP("&Redo"), QKeySequence::Redo, command(&EditorWindow::redo)),
+        Item::separator(),
+        Item::command("actionCut", QT_TR_NOOP("Cu&t"), QKeySequence::Cut, command(&EditorWindow::cutObjects)),
+        Item::command("actionCopy", QT_TR_NOOP("&Copy"), QKeySequence::Copy, command(&EditorWindow::copyObjects)),
+        Item::command("actionPaste", QT_TR_NOOP("&Paste"), QKeySequence::Paste, command(&EditorWindow::pasteObjects)),
     });
     zoom = new EditorZoom(this, menuBar(), [this] { return currentPanel.data(); });
     actions->add({
@@ -172,7 +187,8 @@ void EditorWindow::createMenus()
     // panel's, and name the object only where the object list has the focus.
     for (const char* name : { "actionRename", "actionRemove", "actionMoveUp", "actionMoveDown" })
         actions->action(name)->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    for (const char* name : { "actionRename", "actionRemove", "actionDuplicate", "actionMoveUp", "actionMoveDown" })
+    for (const char* name : { "actionCut", "actionCopy", "actionPaste", "actionRename", "actionRemove", "actionDuplicate",
+                              "actionMoveUp", "actionMoveDown" })
         objects->view()->addAction(actions->action(name));
     objects->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -499,6 +515,12 @@ tsObject* EditorWindow::selectedObject() const
     return currentScene && currentScene->indexOfObject(shownObject) >= 0 ? shownObject : nullptr;
 }
 
+std::vector<tsObject*> EditorWindow::selectedObjects() const
+{
+    tsObject* object = selectedObject();
+    return object ? std::vector<tsObject*>{ object } : std::vector<tsObject*>();
+}
+
 bool EditorWindow::focusNextPrevChild(bool next)
 {
     return keys->focusNextPrevChild(next) || tessoraWindow::focusNextPrevChild(next);
@@ -530,7 +552,7 @@ void EditorWindow::updateUndoActions()
 void EditorWindow::updateObjectActions()
 {
     const bool any = selectedObject() != nullptr;
-    for (const char* name : { "actionDuplicate", "actionRename", "actionRemove" })
+    for (const char* name : { "actionDuplicate", "actionRename", "actionRemove", "actionCut", "actionCopy" })
         actions->action(name)->setEnabled(any);
     const int row = any ? currentScene->indexOfObject(shownObject) : -1;
     actions->action("actionMoveUp")->setEnabled(row > 0);
@@ -557,6 +579,9 @@ void EditorWindow::redo()
 
 void EditorWindow::showStepObject(const QUndoCommand* step)
 {
+    // A step made of steps (a cut of several objects) is about its first one's object.
+    if (step && step->childCount() > 0)
+        step = step->child(0);
     const auto* edit = dynamic_cast<const tsUndoCommand*>(step);
     const int row = edit ? currentScene->indexOfObject(edit->getObject()) : -1;
     if (row >= 0 && edit->getObject() != shownObject)
@@ -606,22 +631,81 @@ void EditorWindow::renameObject()
 void EditorWindow::removeObject()
 {
     tsObject* object = selectedObject();
-    if (!object)
-        return;
-    const std::vector<tsObject*> referrers = tsSceneEdit::referrers(*currentScene, object);
-    if (!referrers.empty()) {
-        QStringList names;
-        for (const tsObject* o : referrers)
-            names << QString::fromUtf8(o->getName());
-        const auto answer = QMessageBox::question(
-            this, tr("Remove Object"),
-            tr("%1 is referred to by %2. Remove it and clear these references?")
-                .arg(QString::fromUtf8(object->getName()), names.join(QStringLiteral(", "))),
-            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Yes)
-            return;
+    if (object && mayRemove({ object }, tr("Remove Object")))
+        currentEditor->removeObject(object);
+}
+
+bool EditorWindow::mayRemove(const std::vector<tsObject*>& going, const QString& title)
+{
+    // References among the objects going go with them.
+    QStringList names;
+    QStringList referrers;
+    for (const tsObject* object : going) {
+        names << QString::fromUtf8(object->getName());
+        for (const tsObject* o : tsSceneEdit::referrers(*currentScene, object)) {
+            const QString name = QString::fromUtf8(o->getName());
+            if (std::find(going.begin(), going.end(), o) == going.end() && !referrers.contains(name))
+                referrers << name;
+        }
     }
-    currentEditor->removeObject(object);
+    if (referrers.empty())
+        return true;
+    const QString question = going.size() == 1 ? tr("%1 is referred to by %2. Remove it and clear these references?")
+                                               : tr("%1 are referred to by %2. Remove them and clear these references?");
+    const auto answer = QMessageBox::question(this, title,
+                                              question.arg(names.join(QStringLiteral(", ")), referrers.join(QStringLiteral(", "))),
+                                              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Yes;
+}
+
+void EditorWindow::copyObjects()
+{
+    const std::vector<tsObject*> chosen = selectedObjects();
+    if (chosen.empty())
+        return;
+    QString error;
+    const QByteArray text = tsSceneFragment::write(*currentScene, { chosen.begin(), chosen.end() }, &error);
+    if (text.isNull()) {
+        statusBar()->showMessage(tr("Not copied: %1").arg(error));
+        return;
+    }
+    EditorClipboard::put(text);
+    statusBar()->showMessage(tr("Copied %1").arg(whatIsNamed(chosen)));
+}
+
+void EditorWindow::cutObjects()
+{
+    const std::vector<tsObject*> chosen = selectedObjects();
+    if (chosen.empty() || !mayRemove(chosen, tr("Cut")))
+        return;
+    QString error;
+    const QByteArray text = tsSceneFragment::write(*currentScene, { chosen.begin(), chosen.end() }, &error);
+    if (text.isNull()) {
+        statusBar()->showMessage(tr("Not cut: %1").arg(error));
+        return;
+    }
+    EditorClipboard::put(text);
+    const QString what = whatIsNamed(chosen);
+    currentEditor->removeObjects(chosen, tr("Cut %1", "the undo step").arg(what));
+    statusBar()->showMessage(tr("Cut %1", "done").arg(what));
+}
+
+void EditorWindow::pasteObjects()
+{
+    const std::vector<tsObject*> chosen = selectedObjects();
+    const int index = chosen.empty() ? currentScene->getNumObjects() : currentScene->indexOfObject(chosen.back()) + 1;
+    int cleared = 0;
+    QString error;
+    const std::vector<tsObject*> pasted = currentEditor->pasteObjects(EditorClipboard::take(), index, &cleared, &error);
+    if (pasted.empty()) {
+        statusBar()->showMessage(tr("Not pasted: the clipboard holds no objects of this scene's classes (%1)").arg(error));
+        return;
+    }
+    selectObject(pasted.front());
+    const QString done = tr("Pasted %1").arg(whatIsNamed(pasted));
+    statusBar()->showMessage(cleared == 0 ? done
+                                          : tr("%1; references to objects not in this scene were cleared: %2")
+                                                .arg(done, QString::number(cleared)));
 }
 
 void EditorWindow::moveObject(int offset)

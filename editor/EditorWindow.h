@@ -140,7 +140,17 @@ private:
     void removeObject();
     // The object on show one place up (offset -1) or down (+1) in the scene.
     void moveObject(int offset);
+    // True when the objects may go: nothing else refers to them, or the
+    // user agrees that those references are cleared.
+    bool mayRemove(const std::vector<tsObject*>& objects, const QString& title);
+    // The selection as scene text on the clipboard; Cut then removes it,
+    // one step. Paste puts the clipboard's objects after the selection.
+    void copyObjects();
+    void cutObjects();
+    void pasteObjects();
     tsObject* selectedObject() const;
+    // What Copy, Cut and Paste act on, in scene order.
+    std::vector<tsObject*> selectedObjects() const;
     // Makes the object current in the list and shows its view.
     void selectObject(tsObject* object);
 

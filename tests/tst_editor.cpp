@@ -12,6 +12,7 @@
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsScene.h"
+#include "tsSceneFragment.h"
 #include "tsSingleRef.h"
 #include "tsToolBasedEditor.h"
 #include "tstEditorRun.h"
@@ -21,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -32,6 +34,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -172,6 +175,7 @@ private slots:
     void objectsThroughTheMenus();
     void objectCommandsKeepTheOtherRows();
     void objectsMoveUpAndDown();
+    void copyCutAndPasteObjectsAcrossScenes();
     void aWriteChangesOnlyItsCallRow();
     void anOpenSelectorFollowsTheScene();
     void removingAReferencedObjectAsksFirst();
@@ -523,6 +527,83 @@ void tst_editor::objectsMoveUpAndDown()
     QTest::keySequence(table, QKeySequence(Qt::ALT | Qt::Key_Down));
     QCOMPARE(s.listed(), before);
     QCOMPARE(callValue(*s.window.scene(), "OffsideLine", "addVertex", 1, 0), QByteArray("0.1"));
+}
+
+// Objects go to the clipboard as scene text and come out of it into another
+// window's scene or their own under names of their own; references follow
+// where the scene pasted into has their objects. Paste and Cut are one step.
+void tst_editor::copyCutAndPasteObjectsAcrossScenes()
+{
+    Session s;
+    EditorWindow other{ module() };
+    other.show();
+    const auto keysIn = [](EditorWindow& window, const QKeySequence& keys) {
+        QApplication::setActiveWindow(&window);
+        window.objectList()->setFocus();
+        QTest::keySequence(window.objectList(), keys);
+    };
+    const auto message = [](const EditorWindow& window) { return window.statusBar()->currentMessage(); };
+
+    s.window.select(s.row("Ball"));
+    keysIn(s.window, QKeySequence::Copy);
+    const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(held->hasFormat(QLatin1String(tsSceneFragment::mimeType)));
+    QVERIFY2(held->text().contains(QLatin1String(R"("name": "Ball")")), qPrintable(held->text())); // for a text editor too
+    QCOMPARE(message(s.window), QStringLiteral("Copied Ball"));
+    keysIn(other, QKeySequence::Paste);
+    QCOMPARE(other.scene()->getNumObjects(), 1);
+
+    // Of Distance's head, tail and channel, only the tail's object is there.
+    s.window.select(s.row("Distance"));
+    keysIn(s.window, QKeySequence::Copy);
+    keysIn(other, QKeySequence::Paste);
+    QCOMPARE(other.scene()->getNumObjects(), 2);
+    QCOMPARE(valueText(*other.scene(), "Distance", "setTail"), QByteArray("Transform::Ball"));
+    QCOMPARE(valueText(*other.scene(), "Distance", "setHead"), QByteArray(""));
+    QCOMPARE(other.scene()->findObject("Distance")->getNumEntries("addChannel"), 0);
+    QCOMPARE(message(other), QStringLiteral("Pasted Distance; references to objects not in this scene were cleared: 2"));
+    QCOMPARE(other.objectList()->currentIndex().row(), 1);
+    QCOMPARE(other.editor()->undoStack()->count(), 2);
+    action(other, "actionUndo")->trigger();
+    QVERIFY(!other.scene()->findObject("Distance"));
+
+    // Into its own scene: right after the original, with every reference.
+    keysIn(s.window, QKeySequence::Paste);
+    QCOMPARE(s.listed().at(s.row("Distance") + 1), QStringLiteral("Distance2"));
+    QCOMPARE(s.window.objectList()->currentIndex().row(), s.row("Distance2"));
+    QCOMPARE(valueText(*s.window.scene(), "Distance2", "setHead"), QByteArray("Transform::Camera"));
+    QCOMPARE(s.window.scene()->findObject("Distance2")->getNumEntries("addChannel"), 1);
+    QCOMPARE(message(s.window), QStringLiteral("Pasted Distance2"));
+
+    // Cut takes the object out as one step and puts it on the clipboard.
+    const int steps = s.window.editor()->undoStack()->count();
+    s.window.select(s.row("Score"));
+    keysIn(s.window, QKeySequence::Cut);
+    QVERIFY(!s.window.scene()->findObject("Score"));
+    QCOMPARE(s.window.editor()->undoStack()->count(), steps + 1);
+    keysIn(other, QKeySequence::Paste);
+    QVERIFY(other.scene()->findObject("Score"));
+    action(s.window, "actionUndo")->trigger();
+    QVERIFY(s.window.scene()->findObject("Score"));
+    QCOMPARE(s.window.objectList()->currentIndex().row(), s.row("Score"));
+
+    // Text that is no scene objects changes nothing and says why.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Camera, Ball"));
+    const int objects = s.window.scene()->getNumObjects();
+    keysIn(s.window, QKeySequence::Paste);
+    QCOMPARE(s.window.scene()->getNumObjects(), objects);
+    QCOMPARE(s.window.editor()->undoStack()->count(), steps + 1);
+    QVERIFY2(message(s.window).startsWith(QStringLiteral("Not pasted: the clipboard holds no objects")), qPrintable(message(s.window)));
+
+    // In a text box the keys copy its text, not the object.
+    s.window.select(s.row("Score"));
+    QLineEdit* box = s.box("DisplayTextEdit");
+    QVERIFY(box);
+    box->setFocus();
+    box->selectAll();
+    QTest::keySequence(box, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), box->text());
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(QLatin1String(tsSceneFragment::mimeType)));
 }
 
 // A write shows anew only the call that holds the value: the table's other

@@ -48,12 +48,64 @@
 <context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../editor/EditorWindow.cpp" line="+113"/>
+        <location filename="../editor/EditorWindow.cpp" line="+124"/>
         <source>Autosave failed: %1</source>
         <translation>Automatisches Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+610"/>
+        <location line="+530"/>
+        <source>%1 are referred to by %2. Remove them and clear these references?</source>
+        <translation>Auf %1 wird von %2 verwiesen. Entfernen und diese Verweise leeren?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Not copied: %1</source>
+        <translation>Nicht kopiert: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copied %1</source>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not cut: %1</source>
+        <translation>Nicht ausgeschnitten: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cut %1</source>
+        <comment>the undo step</comment>
+        <translation>%1 ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut %1</source>
+        <comment>done</comment>
+        <translation>%1 ausgeschnitten</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not pasted: the clipboard holds no objects of this scene&apos;s classes (%1)</source>
+        <translation>Nicht eingefügt: Die Zwischenablage enthält keine Objekte der Klassen dieser Szene (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pasted %1</source>
+        <translation>%1 eingefügt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1; references to objects not in this scene were cleared: %2</source>
+        <translation>%1; Verweise auf Objekte, die nicht in dieser Szene sind, wurden geleert: %2</translation>
+    </message>
+    <message>
+        <location line="+100"/>
         <source>%1 has been changed on disk since it was opened or saved here. Replace it with this scene?</source>
         <translation>%1 wurde auf dem Datenträger geändert, seit es hier geöffnet oder gespeichert wurde. Durch diese Szene ersetzen?</translation>
     </message>
@@ -147,12 +199,17 @@
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <location line="-617"/>
+        <location line="-690"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-82"/>
+        <source>%1 objects</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -187,7 +244,22 @@
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Object</source>
         <translation>&amp;Objekt</translation>
     </message>
@@ -237,7 +309,7 @@
         <translation>Ü&amp;ber overlay-editor</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
@@ -287,7 +359,7 @@
         <translation>Nicht geöffnet: %1</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+135"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -297,8 +369,8 @@
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+375"/>
+        <location line="-386"/>
+        <location line="+386"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -308,13 +380,13 @@
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+375"/>
+        <location line="-386"/>
+        <location line="+386"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+71"/>
         <location line="+7"/>
         <source>Rename Object</source>
         <translation>Objekt umbenennen</translation>
@@ -330,17 +402,17 @@
         <translation>Nicht umbenannt: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+8"/>
         <source>Remove Object</source>
         <translation>Objekt entfernen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>%1 is referred to by %2. Remove it and clear these references?</source>
         <translation>Auf %1 wird von %2 verwiesen. Entfernen und diese Verweise leeren?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+68"/>
         <source>Unsaved changes</source>
         <translation>Ungespeicherte Änderungen</translation>
     </message>
@@ -369,18 +441,18 @@ A scene editor that shows the property panels of a custom-view module.</source>
 Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten zeigt.</translation>
     </message>
     <message>
-        <location line="-430"/>
-        <location line="+280"/>
+        <location line="-498"/>
+        <location line="+348"/>
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>
     </message>
     <message>
-        <location line="-468"/>
+        <location line="-536"/>
         <source>This scene has no objects: add one from the Object menu.</source>
         <translation>Diese Szene hat keine Objekte: Fügen Sie eines über das Menü Objekt hinzu.</translation>
     </message>
     <message>
-        <location line="+458"/>
+        <location line="+526"/>
         <source>New scene</source>
         <translation>Neue Szene</translation>
     </message>
