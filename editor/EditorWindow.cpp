@@ -658,33 +658,30 @@ bool EditorWindow::mayRemove(const std::vector<tsObject*>& going, const QString&
     return answer == QMessageBox::Yes;
 }
 
+bool EditorWindow::putOnClipboard(const std::vector<tsObject*>& objects, const QString& refused)
+{
+    QString error;
+    const QByteArray text = tsSceneFragment::write(*currentScene, { objects.begin(), objects.end() }, &error);
+    if (text.isNull()) {
+        statusBar()->showMessage(refused.arg(error));
+        return false;
+    }
+    EditorClipboard::put(text);
+    return true;
+}
+
 void EditorWindow::copyObjects()
 {
     const std::vector<tsObject*> chosen = selectedObjects();
-    if (chosen.empty())
-        return;
-    QString error;
-    const QByteArray text = tsSceneFragment::write(*currentScene, { chosen.begin(), chosen.end() }, &error);
-    if (text.isNull()) {
-        statusBar()->showMessage(tr("Not copied: %1").arg(error));
-        return;
-    }
-    EditorClipboard::put(text);
-    statusBar()->showMessage(tr("Copied %1").arg(whatIsNamed(chosen)));
+    if (!chosen.empty() && putOnClipboard(chosen, tr("Not copied: %1")))
+        statusBar()->showMessage(tr("Copied %1").arg(whatIsNamed(chosen)));
 }
 
 void EditorWindow::cutObjects()
 {
     const std::vector<tsObject*> chosen = selectedObjects();
-    if (chosen.empty() || !mayRemove(chosen, tr("Cut")))
+    if (chosen.empty() || !mayRemove(chosen, tr("Cut")) || !putOnClipboard(chosen, tr("Not cut: %1")))
         return;
-    QString error;
-    const QByteArray text = tsSceneFragment::write(*currentScene, { chosen.begin(), chosen.end() }, &error);
-    if (text.isNull()) {
-        statusBar()->showMessage(tr("Not cut: %1").arg(error));
-        return;
-    }
-    EditorClipboard::put(text);
     const QString what = whatIsNamed(chosen);
     currentEditor->removeObjects(chosen, tr("Cut %1", "the undo step").arg(what));
     statusBar()->showMessage(tr("Cut %1", "done").arg(what));

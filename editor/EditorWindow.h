@@ -145,6 +145,8 @@ private:
     bool mayRemove(const std::vector<tsObject*>& objects, const QString& title);
     // The selection as scene text on the clipboard; Cut then removes it,
     // one step. Paste puts the clipboard's objects after the selection.
+    // False, saying why with refused, for objects no scene text can keep.
+    bool putOnClipboard(const std::vector<tsObject*>& objects, const QString& refused);
     void copyObjects();
     void cutObjects();
     void pasteObjects();

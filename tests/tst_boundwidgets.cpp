@@ -84,6 +84,23 @@ QWidget* bindFor(tstView& view, const QByteArray& call)
     return color;
 }
 
+// A text overlay whose call holds values, and the widget bindFor() binds to
+// it, on screen and showing them.
+struct BoundCall
+{
+    BoundCall(const QByteArray& call, const QByteArray& values)
+        : f("Overlay2DText", "[\"" + call + "\", " + values + "]"), view(f), widget(bindFor(view, call))
+    {
+        view.show();
+        exposed = QTest::qWaitForWindowExposed(&view);
+        view.update(f.object, nullptr);
+    }
+    tstSceneFixture f;
+    tstView view;
+    QWidget* widget;
+    bool exposed = false;
+};
+
 } // namespace
 
 class tst_boundwidgets : public QObject
@@ -857,14 +874,11 @@ void tst_boundwidgets::resetToDefaultFromContextMenu()
     QFETCH(QByteArray, call);
     QFETCH(QByteArray, stored);
     QFETCH(QByteArray, expected);
-    const QByteArray values = call == "setOrigin" ? "\"0.5\", \"0.5\"" : "\"" + stored + "\"";
-    tstSceneFixture f("Overlay2DText", "[\"" + call + "\", " + values + "]");
-    QVERIFY(f.loaded);
-    tstView view(f);
-    QWidget* widget = bindFor(view, call);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.update(f.object, nullptr);
+    BoundCall bound(call, call == "setOrigin" ? "\"0.5\", \"0.5\"" : "\"" + stored + "\"");
+    QVERIFY(bound.f.loaded && bound.exposed);
+    tstSceneFixture& f = bound.f;
+    tstView& view = bound.view;
+    QWidget* widget = bound.widget;
     QSignalSpy spy(&f.editor, &tsToolBasedEditor::valueChanged);
     pickFromContextMenu(widget, QStringLiteral("Reset to default"));
     QCOMPARE(f.text(call), expected);
@@ -909,14 +923,10 @@ void tst_boundwidgets::copyAndPasteValueFromContextMenu()
     QFETCH(QByteArray, stored);
     QFETCH(QByteArray, pasted);
     QFETCH(bool, taken);
-    const QByteArray values = call == "setOrigin" ? "\"" + stored + "\", \"0\"" : "\"" + stored + "\"";
-    tstSceneFixture f("Overlay2DText", "[\"" + call + "\", " + values + "]");
-    QVERIFY(f.loaded);
-    tstView view(f);
-    QWidget* widget = bindFor(view, call);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.update(f.object, nullptr);
+    BoundCall bound(call, call == "setOrigin" ? "\"" + stored + "\", \"0\"" : "\"" + stored + "\"");
+    QVERIFY(bound.f.loaded && bound.exposed);
+    tstSceneFixture& f = bound.f;
+    QWidget* widget = bound.widget;
 
     QGuiApplication::clipboard()->clear();
     pickFromContextMenu(widget, QStringLiteral("Copy value"));

@@ -58,12 +58,12 @@
         <translation>Auf %1 wird von %2 verwiesen. Entfernen und diese Verweise leeren?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>Not copied: %1</source>
         <translation>Nicht kopiert: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Copied %1</source>
         <translation>%1 kopiert</translation>
     </message>
@@ -73,12 +73,12 @@
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+0"/>
         <source>Not cut: %1</source>
         <translation>Nicht ausgeschnitten: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Cut %1</source>
         <comment>the undo step</comment>
         <translation>%1 ausschneiden</translation>
@@ -199,7 +199,7 @@
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <location line="-690"/>
+        <location line="-687"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -412,7 +412,7 @@
         <translation>Auf %1 wird von %2 verwiesen. Entfernen und diese Verweise leeren?</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Unsaved changes</source>
         <translation>Ungespeicherte Änderungen</translation>
     </message>
@@ -441,18 +441,18 @@ A scene editor that shows the property panels of a custom-view module.</source>
 Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten zeigt.</translation>
     </message>
     <message>
-        <location line="-498"/>
-        <location line="+348"/>
+        <location line="-495"/>
+        <location line="+345"/>
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-533"/>
         <source>This scene has no objects: add one from the Object menu.</source>
         <translation>Diese Szene hat keine Objekte: Fügen Sie eines über das Menü Objekt hinzu.</translation>
     </message>
     <message>
-        <location line="+526"/>
+        <location line="+523"/>
         <source>New scene</source>
         <translation>Neue Szene</translation>
     </message>
