@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tsAccessibleDropList.h"
 
+#include "tsCustomWidget.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,7 +22,12 @@ QString tsAccessibleDropList::shownEntry() const
 QString tsAccessibleDropList::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Value: return shownEntry();
+    case QAccessible::Value: {
+        // A list over mixed values shows no entry, and says so.
+        const auto* bound = dynamic_cast<const tsCustomWidget*>(list());
+        const QString entry = shownEntry();
+        return entry.isEmpty() && bound && bound->isMixed() ? tsCustomWidget::mixedText() : entry;
+    }
 #ifdef Q_OS_UNIX
     case QAccessible::Name: {
         // A list that shows no entry still says what it edits.

@@ -24,6 +24,8 @@ void* tsAccessibleSlider::interface_cast(QAccessible::InterfaceType t)
 
 QString tsAccessibleSlider::text(QAccessible::Text t) const
 {
+    if (t == QAccessible::Value && slider()->showsMixed())
+        return tsCustomWidget::mixedText();
     if (t == QAccessible::Value)
         return QString::fromLatin1(tsNumberText::formatDouble(currentValue().toDouble()));
     return QAccessibleWidget::text(t);

@@ -372,8 +372,12 @@ void tsArray::update(tsCustomView* v, tsProperty* property)
         return;
     tsCustomWidget::update(v, property);
     const bool bound = classHasCall();
-    setWidgetEnabled(this, bound && !disabled);
-    const tsObject* o = bound ? object() : nullptr;
+    // Rows that differ among objects edited together have no one table to
+    // show: it shows none and takes no edit, and says why.
+    mixed = bound && rowsDiffer();
+    describeMixed(mixed);
+    setWidgetEnabled(this, bound && !disabled && !mixed);
+    const tsObject* o = bound && !mixed ? object() : nullptr;
     const int count = o ? o->getNumEntries(apiCall) : 0;
     if (o == shownObject && count == rows) {
         model->valuesChanged();
@@ -388,6 +392,30 @@ void tsArray::update(tsCustomView* v, tsProperty* property)
     model->endChange();
     if (current >= 0)
         selectRow(qMin(current, rows - 1));
+}
+
+bool tsArray::rowsDiffer() const
+{
+    if (!view || !view->editsSeveral())
+        return false;
+    const std::vector<tsObject*>& objects = view->getObjects();
+    const tsObject* first = objects.front();
+    const int count = first->getNumEntries(apiCall);
+    for (size_t i = 1; i < objects.size(); ++i) {
+        if (objects[i]->getNumEntries(apiCall) != count)
+            return true;
+        for (int e = 0; e < count; ++e) {
+            const tsProperty* mine = first->getEntry(apiCall, e);
+            const tsProperty* theirs = objects[i]->getEntry(apiCall, e);
+            if (mine->getNumPropVals() != theirs->getNumPropVals())
+                return true;
+            for (int v = 0; v < mine->getNumPropVals(); ++v) {
+                if (mine->getPropVal(v)->getVariant() != theirs->getPropVal(v)->getVariant())
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 tsProperty* tsArray::entry(int row) const

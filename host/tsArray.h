@@ -93,6 +93,8 @@ private:
     tsPropVal* cellValue(int row, int column) const;
 
     std::vector<Column> columns;
+    // True when objects edited together hold other rows than the first.
+    bool rowsDiffer() const;
     // The rows the model shows: the entries of the shown object when last updated.
     const tsObject* shownObject = nullptr;
     int rows = 0;

@@ -13,7 +13,14 @@ tsCheckBox::tsCheckBox(QCheckBox* checkBox, const char* cls, const char* call, c
     if (checkBox)
         setText(checkBox->text());
     replacePlaceholder(this, checkBox);
-    connect(this, &QCheckBox::toggled, this, [this](bool on) { writeValue(on ? "true" : "false"); });
+    // A click on a box showing mixed values ticks it: its state moves from
+    // partly checked to checked without a toggle, so the state is heard.
+    connect(this, &QCheckBox::stateChanged, this, [this](int state) {
+        if (state == Qt::PartiallyChecked)
+            return;
+        setTristate(false);
+        writeValue(state == Qt::Checked ? "true" : "false");
+    });
 }
 
 void tsCheckBox::update(tsCustomView* v, tsProperty* property)
@@ -21,10 +28,16 @@ void tsCheckBox::update(tsCustomView* v, tsProperty* property)
     if (!beginUpdate(v, property))
         return;
     showDescription();
-    const bool on = valueText() == "true";
-    if (isChecked() != on) {
+    // Mixed values show as a partly checked box; a click ticks it, and it
+    // goes on between on and off as any other.
+    const Qt::CheckState state = refreshMixed() ? Qt::PartiallyChecked
+                                 : valueText() == "true" ? Qt::Checked
+                                                         : Qt::Unchecked;
+    if (checkState() != state) {
         const QSignalBlocker blocker(this);
-        setChecked(on);
+        setCheckState(state);
+        if (state != Qt::PartiallyChecked)
+            setTristate(false);
     }
 }
 

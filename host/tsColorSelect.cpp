@@ -4,6 +4,7 @@
 #include "tsNumberText.h"
 #include "tsPropVal.h"
 #include "tsPropValSchema.h"
+#include "tsToolBasedEditor.h"
 #include "tsValueRange.h"
 
 #include <QColorDialog>
@@ -71,13 +72,28 @@ void tsColorSelect::changeEvent(QEvent* event)
         showColor();
 }
 
+int tsColorSelect::editedPart() const
+{
+    return tsToolBasedEditor::WholeValue;
+}
+
 void tsColorSelect::showColor()
 {
+    // Mixed colours show as the word, without a swatch.
+    const bool wasMixed = mixed;
+    if (refreshMixed()) {
+        if (!wasMixed || shownColor.isValid() || text() != mixedText()) {
+            shownColor = QColor();
+            setIcon(QIcon());
+            setText(mixedText());
+        }
+        return;
+    }
     const QColor c = color();
     const QColor frame = palette().color(QPalette::ButtonText);
     // Refreshes mostly change nothing: the swatch is painted again only for
     // another colour or another frame colour.
-    if (c == shownColor && (!c.isValid() || frame == shownFrame))
+    if (c == shownColor && (!c.isValid() || frame == shownFrame) && !wasMixed)
         return;
     shownColor = c;
     shownFrame = frame;

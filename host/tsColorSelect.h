@@ -17,6 +17,7 @@ public:
     using QPushButton::update;
     void update(tsCustomView* view, tsProperty* property) override;
     std::optional<QString> description() const override;
+    int editedPart() const override;
 
     // The colour shown (invalid when unbound or never entered).
     QColor color() const;
@@ -25,6 +26,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showMixedWord() override { setText(mixedText()); }
 
 private:
     void choose();

@@ -26,8 +26,18 @@ tsCustomView::tsCustomView(tessoraWindow* window, tsToolBasedEditor* editor, QWi
     // Undo and redo write values behind the widgets' backs.
     if (editor) {
         connect(editor, &tsToolBasedEditor::objectRestored, this, [this](tsObject* restored) {
-            if (restored == object)
+            if (restored == object) {
                 update(restored, nullptr);
+            } else if (editsSeveral() && !refreshPending) {
+                // Another object edited together, of a step that may hold
+                // thousands: the view shows them all once, afterwards.
+                refreshPending = true;
+                QMetaObject::invokeMethod(this, [this] {
+                    refreshPending = false;
+                    if (editsSeveral())
+                        update(nullptr, nullptr);
+                }, Qt::QueuedConnection);
+            }
         });
     }
 }
@@ -46,13 +56,38 @@ tsCustomView::~tsCustomView()
 
 void tsCustomView::update(tsObject* o, tsProperty* property)
 {
-    if (o)
+    if (o) {
         object = o;
+        if (!visiting && (objects.empty() || objects.front() != o))
+            objects.assign(1, o);
+    }
     for (int i = 0; i < widgetList.count(); ++i)
         widgetList.at(i)->update(this, property);
     // After the widgets, which may fill in a vector never entered.
     if (o && editor)
         editor->showObject(o);
+}
+
+void tsCustomView::showObjects(const std::vector<tsObject*>& shown)
+{
+    if (shown.empty())
+        return;
+    objects = shown;
+    update(objects.front(), nullptr);
+}
+
+void tsCustomView::forEachOtherObject(const std::function<void()>& what)
+{
+    if (objects.size() < 2 || visiting)
+        return;
+    const std::vector<tsObject*> edited = objects;
+    visiting = true;
+    for (size_t i = 1; i < edited.size(); ++i) {
+        object = edited[i];
+        what();
+    }
+    visiting = false;
+    update(edited.front(), nullptr);
 }
 
 void tsCustomView::createNewObject()
@@ -72,7 +107,10 @@ void tsCustomView::notifyValueChange(tsPropVal* value, tsCustomWidget* writer)
     tsProperty* property = value ? value->getProperty() : nullptr;
     if (value)
         value->writtenInPlace();
-    if (editor)
+    if (editor && editsSeveral() && !visiting && property && property->getObject() == object)
+        editor->notifyValueChange(value, writer, alikeValues(value, writer),
+                                  writer ? writer->editedPart() : tsToolBasedEditor::ChangedComponents);
+    else if (editor)
         editor->notifyValueChange(value, writer);
     if (!property)
         return;
@@ -93,10 +131,46 @@ void tsCustomView::notifyObjectChange(tsObject* o, tsCustomWidget* writer)
 {
     if (o)
         o->touch();
-    if (editor)
+    // A widget's change of the object on show is made in the others too; a
+    // change no widget made is the panel's own, for this object alone.
+    if (editor && editsSeveral() && !visiting && o == object && writer) {
+        for (size_t i = 1; i < objects.size(); ++i) {
+            editor->showObject(objects[i]); // as it was, for undo
+            writer->carryChange(o, objects[i]);
+        }
+        editor->notifyObjectsChange(objects, writer);
+    } else if (editor) {
         editor->notifyObjectChange(o, writer);
+    }
     update(nullptr, nullptr);
 }
+
+std::vector<tsPropVal*> tsCustomView::alikeValues(const tsPropVal* value, const tsCustomWidget* writer) const
+{
+    // A widget finds its value in each object by its tag; a table's cell,
+    // or a value no widget wrote, lies at the same place in each.
+    const tsProperty* property = value->getProperty();
+    const char* call = property->getName();
+    int entry = 0;
+    while (object->getEntry(call, entry) && object->getEntry(call, entry) != property)
+        ++entry;
+    int index = 0;
+    while (index < property->getNumPropVals() && property->getPropVal(index) != value)
+        ++index;
+    const bool byTag = writer && !writer->isArrayWidget() && writer->getApiCall();
+    std::vector<tsPropVal*> alike;
+    alike.reserve(objects.size() - 1);
+    for (size_t i = 1; i < objects.size(); ++i) {
+        if (byTag) {
+            alike.push_back(writer->valueOf(objects[i]));
+        } else {
+            const tsProperty* same = objects[i]->getEntry(call, entry);
+            alike.push_back(same ? same->getPropVal(index) : nullptr);
+        }
+    }
+    return alike;
+}
+
 
 void tsCustomView::commitEdit()
 {

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QSize>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class tessoraWindow;
 class tsCustomWidget;
@@ -41,6 +43,19 @@ public:
     // re-reads its value.
     virtual void update(tsObject* object, tsProperty* property);
     tsObject* getObject() const { return object; }
+    // Several objects edited together: the first is the object on show, and
+    // every edit made in the view is made in each of the others as well, as
+    // one undo step; the bound widgets show a value that differs among them
+    // as mixed. update() with another object edits that object alone.
+    void showObjects(const std::vector<tsObject*>& objects);
+    // The objects edited: the object on show first; empty before any.
+    const std::vector<tsObject*>& getObjects() const { return objects; }
+    bool editsSeveral() const { return objects.size() > 1; }
+    // Runs what with each of the other objects edited together in turn as
+    // the object on show, and then shows the first again: for a widget that
+    // tells listeners of an edit (a panel's rule), so that they answer in
+    // each object, each as it is.
+    void forEachOtherObject(const std::function<void()>& what);
     // A host asks the view to make a new object of the kind it edits, and to
     // bring its screen forward. The stand-in editor has no such commands:
     // both do nothing here, and views that can serve them override them.
@@ -97,6 +112,9 @@ private:
     // Scales the design size with the contents.
     friend class tsViewZoom;
 
+    // The value of each other object edited together that the writer's edit
+    // of value (of the object on show) is made in.
+    std::vector<tsPropVal*> alikeValues(const tsPropVal* value, const tsCustomWidget* writer) const;
     void updateScrollBars();
     void setScrollSteps();
     void ensureVisible(const QWidget* widget);
@@ -104,6 +122,10 @@ private:
 
     QPointer<tsToolBasedEditor> editor;
     tsObject* object = nullptr;
+    std::vector<tsObject*> objects;
+    // Inside forEachOtherObject: what the view hears is about that object alone.
+    bool visiting = false;
+    bool refreshPending = false;
     QList<QWidget*> tabOrder;
     QSize contents;
     ResizePolicy policy = AutoOne;

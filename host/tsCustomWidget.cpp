@@ -16,6 +16,7 @@
 #include "tsResetMenu.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -87,6 +88,94 @@ void tsCustomWidget::update(tsCustomView* v, tsProperty*)
         qCInfo(tsLog).nospace().noquote() << "binding refused: " << widget->objectName() << " shows nothing, "
                                           << o->getName() << " has " << missing << ' ' << tag;
     }
+}
+
+tsPropVal* tsCustomWidget::valueOf(const tsObject* o) const
+{
+    tsProperty* entry = o && !apiCall.isNull() ? o->findEntry(apiCall, key) : nullptr;
+    return entry ? entry->findPropVal(apiArg) : nullptr;
+}
+
+int tsCustomWidget::editedPart() const
+{
+    return tsToolBasedEditor::ChangedComponents;
+}
+
+void tsCustomWidget::carryChange(const tsObject* from, tsObject* to)
+{
+    const char* call = apiCall.c_pstr();
+    if (!call || !to->getClassInfo()->findCall(call))
+        return;
+    const int entries = from->getNumEntries(call);
+    while (to->getNumEntries(call) > entries)
+        to->removeProperty(to->getEntry(call, to->getNumEntries(call) - 1));
+    while (to->getNumEntries(call) < entries) {
+        if (!to->addProperty(call))
+            return;
+    }
+    for (int e = 0; e < entries; ++e) {
+        const tsProperty* source = from->getEntry(call, e);
+        tsProperty* target = to->getEntry(call, e);
+        for (int v = 0; v < source->getNumPropVals() && v < target->getNumPropVals(); ++v)
+            target->getPropVal(v)->setVariant(source->getPropVal(v)->getVariant());
+        target->setMarkedSet(source->isSet());
+    }
+}
+
+bool tsCustomWidget::isMixed() const
+{
+    if (!propVal || !view || !view->editsSeveral())
+        return false;
+    const gcVariant& mine = propVal->getVariant();
+    const int c = shownComponent();
+    const auto componentOf = [](const gcVariant& v, int i) -> double {
+        if (const guVec3f* f = v.getVec3f())
+            return i == 0 ? f->x : i == 1 ? f->y : f->z;
+        if (const guVec3d* d = v.getVec3d())
+            return i == 0 ? d->x : i == 1 ? d->y : d->z;
+        return 0.0;
+    };
+    const std::vector<tsObject*>& objects = view->getObjects();
+    for (size_t i = 1; i < objects.size(); ++i) {
+        const tsPropVal* other = valueOf(objects[i]);
+        if (!other)
+            return true;
+        const gcVariant& theirs = other->getVariant();
+        const bool same = c < 0 || theirs.getType() != mine.getType() ? sameBits(theirs, mine)
+                                                                      : componentOf(theirs, c) == componentOf(mine, c);
+        if (!same)
+            return true;
+    }
+    return false;
+}
+
+QString tsCustomWidget::mixedText()
+{
+    return QCoreApplication::translate("tsCustomWidget", "mixed");
+}
+
+void tsCustomWidget::retranslateMixed()
+{
+    if (!mixed)
+        return;
+    describeMixed(true);
+    showMixedWord();
+}
+
+void tsCustomWidget::describeMixed(bool mixed)
+{
+    if (mixed)
+        widget->setAccessibleDescription(mixedText());
+    else if (mixedDescribed)
+        widget->setAccessibleDescription(QString());
+    mixedDescribed = mixed;
+}
+
+bool tsCustomWidget::refreshMixed()
+{
+    mixed = isMixed();
+    describeMixed(mixed);
+    return mixed;
 }
 
 bool tsCustomWidget::setApiProperties(const char* cls, const char* call, const char* arg, const char* k)
@@ -219,6 +308,10 @@ bool tsCustomWidget::writeValue(const QByteArray& text)
     if (!propVal || !view || !propVal->setValue(text.constData()))
         return false;
     view->notifyValueChange(propVal, this);
+    if (mixed) {
+        mixed = false;
+        describeMixed(false);
+    }
     return true;
 }
 

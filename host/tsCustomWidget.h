@@ -70,6 +70,26 @@ public:
     // taken from a cell's editor or a box as the window goes) writes nowhere.
     void leaveView() { view = nullptr; }
 
+    // The value that the tag names in another object (null where it has none).
+    tsPropVal* valueOf(const tsObject* object) const;
+    // What an edit of the widget changes in the value, and so in each other
+    // object edited together (tsToolBasedEditor::WholeValue, one component,
+    // or ChangedComponents, the default: a number is whole, a vector's
+    // components are taken as the edit changed them).
+    virtual int editedPart() const;
+    // The widget changed from (the object on show) as a whole; to, edited
+    // together with it, takes the same change. By default the entries of
+    // the widget's call become those of from.
+    virtual void carryChange(const tsObject* from, tsObject* to);
+    // True when another object edited together holds another value (for a
+    // vector component box: another component) than the one bound: the
+    // widget shows it as mixed, never the value of the first as everyone's.
+    bool isMixed() const;
+    // The word that a widget showing mixed values shows and says.
+    static QString mixedText();
+    // Shows and says that word again, in the language now loaded.
+    void retranslateMixed();
+
     // Writes the schema's default into the bound value and tells the view,
     // as the context menu's "Reset to default" does; false when there is no
     // editable value or no default to write.
@@ -92,6 +112,20 @@ protected:
     ~tsCustomWidget();
     tsCustomWidget(const tsCustomWidget&) = delete;
     tsCustomWidget& operator=(const tsCustomWidget&) = delete;
+
+    // The component of a vector value the widget shows, -1 for all of it:
+    // what isMixed() compares.
+    virtual int shownComponent() const { return -1; }
+    // Sets the accessible description to the mixed word while the widget
+    // shows mixed values, so that a screen reader says so; else leaves the
+    // description to the tooltip again.
+    void describeMixed(bool mixed);
+    // Finds whether the bound value is mixed (isMixed()), keeps it in mixed
+    // and tells screen readers; the widget then shows it.
+    bool refreshMixed();
+    // Where the widget shows the word itself (a hint, a button's text), it
+    // shows it again.
+    virtual void showMixedWord() {}
 
     // A bound or range value as text: empty for a value that is not set.
     void getMinMaxStr(const gcVariant& value, QString& text) const;
@@ -147,6 +181,9 @@ protected:
     QWidget* tipWidget = nullptr;
     bool disabled = false;
     bool hidden = false;
+    // The widget shows mixed values (refreshMixed); a write ends it, since
+    // every object edited together then holds what was written.
+    bool mixed = false;
 
 private:
     // What the last update looked the bound value up under, and whether the
@@ -176,4 +213,5 @@ private:
     // What showFit last showed.
     const tsPropValSchema* fitSchema = nullptr;
     int fitShown = -1;
+    bool mixedDescribed = false;
 };

@@ -27,8 +27,10 @@ void tsDescriptionEvents::alertRefused(QWidget* widget)
 bool tsDescriptionEvents::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (auto* bound = static_cast<tsCustomWidget*>(watched->qt_metacast("tsCustomWidget")))
+        if (auto* bound = static_cast<tsCustomWidget*>(watched->qt_metacast("tsCustomWidget"))) {
             bound->showDescription();
+            bound->retranslateMixed();
+        }
     }
     if (event->type() == QEvent::ToolTipChange && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);

@@ -29,7 +29,8 @@ void tsDropList::update(tsCustomView* v, tsProperty* property)
     if (!beginUpdate(v, property))
         return;
     showDescription();
-    const int wanted = propVal ? findData(QString::fromUtf8(valueText())) : -1;
+    // Mixed values show as no entry.
+    const int wanted = propVal && !refreshMixed() ? findData(QString::fromUtf8(valueText())) : -1;
     if (wanted != currentIndex()) {
         const QSignalBlocker blocker(this);
         setCurrentIndex(wanted);

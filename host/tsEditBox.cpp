@@ -3,6 +3,7 @@
 
 #include "tsKeypadDecimal.h"
 #include "tsPropVal.h"
+#include "tsToolBasedEditor.h"
 
 #include <QEvent>
 
@@ -44,8 +45,12 @@ bool tsEditBox::edit(const QString& text)
         return false;
     setText(text);
     const QByteArray typed = text.toUtf8();
-    if (typed != shownText() && fitOf(typed) == tsValueRange::Fits && writeValue(component < 0 ? typed : withComponent(typed))) {
+    // Over mixed values, text typed is an edit even where it reads as the
+    // first object's value: every object takes it.
+    if ((mixed || typed != shownText()) && fitOf(typed) == tsValueRange::Fits && writeValue(component < 0 ? typed : withComponent(typed))) {
         showFit(tsValueRange(propVal->getSchema()), tsValueRange::Fits);
+        if (!placeholderText().isEmpty())
+            setPlaceholderText(QString());
         return true;
     }
     showValue();
@@ -60,7 +65,8 @@ void tsEditBox::check()
 
 void tsEditBox::commit()
 {
-    if (propVal && text().toUtf8() != shownText())
+    // An empty box over mixed values that nobody typed in is no edit.
+    if (propVal && (mixed ? isModified() : text().toUtf8() != shownText()))
         edit(text());
 }
 
@@ -90,9 +96,19 @@ tsValueRange::Fit tsEditBox::fitOf(const QByteArray& text) const
     return component < 0 ? range.checkText(text) : range.checkNumber(text);
 }
 
+int tsEditBox::editedPart() const
+{
+    return component < 0 ? tsToolBasedEditor::WholeValue : component;
+}
+
 void tsEditBox::showValue()
 {
-    const QString shown = QString::fromUtf8(shownText());
+    // Mixed values show as an empty box with the word as its hint.
+    const bool wasMixed = mixed;
+    refreshMixed();
+    if (mixed != wasMixed || (mixed && placeholderText() != mixedText()))
+        setPlaceholderText(mixed ? mixedText() : QString());
+    const QString shown = mixed ? QString() : QString::fromUtf8(shownText());
     if (text() != shown) {
         const QSignalBlocker blocker(this);
         setText(shown);
@@ -102,7 +118,7 @@ void tsEditBox::showValue()
         return;
     // A value out of its range (from a file) is shown as it is, marked.
     const tsValueRange range(propVal->getSchema());
-    showFit(range, component < 0 ? range.check(propVal->getVariant()) : tsValueRange::Fits);
+    showFit(range, component < 0 && !mixed ? range.check(propVal->getVariant()) : tsValueRange::Fits);
 }
 
 QByteArray tsEditBox::shownText() const

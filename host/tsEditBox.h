@@ -29,8 +29,11 @@ public:
 
     using QLineEdit::update;
     void update(tsCustomView* view, tsProperty* property) override;
+    int editedPart() const override;
 
 protected:
+    int shownComponent() const override { return component; }
+    void showMixedWord() override { setPlaceholderText(mixedText()); }
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

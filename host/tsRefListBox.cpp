@@ -8,6 +8,7 @@
 #include "tsProperty.h"
 #include "tsPropValSchema.h"
 
+#include <algorithm>
 #include <cstring>
 
 tsRefListBox::tsRefListBox(QWidget* parent, const char* name)
@@ -70,14 +71,28 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
     // ticked by as many entries costs their sum, not their product; ticks are
     // set only where they differ from what the list shows: a refresh mostly
     // changes none.
-    const QSet<QByteArray> named = namedRefs();
+    const QSet<QByteArray> named = namedRefs(object());
+    // Over several objects edited together, an object that some of them
+    // name and others do not is partly ticked; a click ticks it in all.
+    std::vector<QSet<QByteArray>> others;
+    if (view && view->editsSeveral()) {
+        for (size_t i = 1; i < view->getObjects().size(); ++i)
+            others.push_back(namedRefs(view->getObjects()[i]));
+    }
+    bool anyMixed = false;
     for (size_t i = 0; i < shownTicks.size(); ++i) {
-        const Qt::CheckState wanted = named.contains(shownRefs[qsizetype(i)]) ? Qt::Checked : Qt::Unchecked;
+        const QByteArray& ref = shownRefs[qsizetype(i)];
+        const bool first = named.contains(ref);
+        const bool alike = std::all_of(others.begin(), others.end(), [&](const auto& set) { return set.contains(ref) == first; });
+        const Qt::CheckState wanted = !alike ? Qt::PartiallyChecked : first ? Qt::Checked : Qt::Unchecked;
+        anyMixed = anyMixed || !alike;
         if (shownTicks[i] != wanted) {
             item(int(i))->setCheckState(wanted);
             shownTicks[i] = wanted;
         }
     }
+    mixed = anyMixed;
+    describeMixed(mixed);
 }
 
 bool tsRefListBox::shows(const std::vector<tsObject*>& now) const
@@ -92,10 +107,9 @@ bool tsRefListBox::shows(const std::vector<tsObject*>& now) const
     return true;
 }
 
-QSet<QByteArray> tsRefListBox::namedRefs() const
+QSet<QByteArray> tsRefListBox::namedRefs(const tsObject* o) const
 {
     QSet<QByteArray> refs;
-    const tsObject* o = object();
     const int entries = o ? o->getNumEntries(apiCall) : 0;
     refs.reserve(entries);
     for (int i = 0; i < entries; ++i) {
@@ -108,10 +122,27 @@ QSet<QByteArray> tsRefListBox::namedRefs() const
     return refs;
 }
 
-tsProperty* tsRefListBox::entryNaming(const QByteArray& ref) const
+tsProperty* tsRefListBox::entryNaming(const tsObject* o, const QByteArray& ref) const
 {
-    const tsObject* o = object();
     return o ? o->findEntry(apiCall, ref.constData()) : nullptr;
+}
+
+bool tsRefListBox::setNamed(tsObject* o, const QByteArray& ref, bool named) const
+{
+    tsProperty* existing = entryNaming(o, ref);
+    if (named == (existing != nullptr))
+        return false;
+    if (named) {
+        tsProperty* added = o->addProperty(apiCall);
+        if (!added)
+            return false;
+        added->getPropVal(0)->setValue(ref.constData());
+    } else {
+        // The same channel may be listed more than once; unticked, it is gone.
+        for (; existing; existing = entryNaming(o, ref))
+            o->removeProperty(existing);
+    }
+    return true;
 }
 
 void tsRefListBox::toggle(QListWidgetItem* item)
@@ -122,22 +153,16 @@ void tsRefListBox::toggle(QListWidgetItem* item)
     if (at >= 0 && size_t(at) < shownTicks.size())
         shownTicks[size_t(at)] = item->checkState();
     tsObject* o = object();
-    if (!o || !view)
+    if (!o || !view || item->checkState() == Qt::PartiallyChecked)
         return;
-    const QByteArray ref = item->data(Qt::UserRole).toString().toUtf8();
-    tsProperty* existing = entryNaming(ref);
-    const bool checked = item->checkState() == Qt::Checked;
-    if (checked == (existing != nullptr))
-        return;
-    if (checked) {
-        tsProperty* added = o->addProperty(apiCall);
-        if (!added)
-            return;
-        added->getPropVal(0)->setValue(ref.constData());
-    } else {
-        // The same channel may be listed more than once; unticked, it is gone.
-        for (; existing; existing = entryNaming(ref))
-            o->removeProperty(existing);
-    }
-    view->notifyObjectChange(o, this);
+    lastToggle.ref = item->data(Qt::UserRole).toString().toUtf8();
+    lastToggle.named = item->checkState() == Qt::Checked;
+    // Over several objects, the others may change where the first does not.
+    if (setNamed(o, lastToggle.ref, lastToggle.named) || view->editsSeveral())
+        view->notifyObjectChange(o, this);
+}
+
+void tsRefListBox::carryChange(const tsObject*, tsObject* to)
+{
+    setNamed(to, lastToggle.ref, lastToggle.named);
 }

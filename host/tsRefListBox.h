@@ -21,12 +21,16 @@ public:
 
     using QListWidget::update;
     void update(tsCustomView* view, tsProperty* property) override;
+    void carryChange(const tsObject* from, tsObject* to) override;
 
 private:
     void toggle(QListWidgetItem* item);
-    tsProperty* entryNaming(const QByteArray& ref) const;
-    // The reference texts that the entries of the call name.
-    QSet<QByteArray> namedRefs() const;
+    tsProperty* entryNaming(const tsObject* object, const QByteArray& ref) const;
+    // Adds an entry naming ref to the object, or removes every one; false
+    // when it changed nothing.
+    bool setNamed(tsObject* object, const QByteArray& ref, bool named) const;
+    // The reference texts that the entries of the object's call name.
+    QSet<QByteArray> namedRefs(const tsObject* object) const;
     bool shows(const std::vector<tsObject*>& now) const;
 
     guString childClass;
@@ -37,4 +41,12 @@ private:
     // The tick each row shows, as set by a refresh or by the user: reading
     // it back from the items costs more than the rest of a refresh.
     std::vector<Qt::CheckState> shownTicks;
+    // The last tick the user changed: what the other objects edited
+    // together take.
+    struct Toggle
+    {
+        QByteArray ref;
+        bool named = false;
+    };
+    Toggle lastToggle;
 };

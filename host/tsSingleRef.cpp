@@ -2,6 +2,7 @@
 #include "tsSingleRef.h"
 
 #include "tsClassInfo.h"
+#include "tsCustomView.h"
 #include "tsObject.h"
 #include "tsScene.h"
 
@@ -125,7 +126,8 @@ void tsSingleRef::update(tsCustomView* v, tsProperty* property)
         rowFound.bound = bound;
         rowFound.known = true;
     }
-    const int wanted = rowFound.row;
+    // Mixed values show as no entry.
+    const int wanted = refreshMixed() ? -1 : rowFound.row;
     if (wanted != currentIndex())
         setCurrentIndex(wanted);
 }
@@ -181,8 +183,13 @@ bool tsSingleRef::pasteValue(const QByteArray& text)
 
 void tsSingleRef::pick(int index)
 {
-    if (writeValue(itemData(index).toString().toUtf8()))
-        emit comboBoxActivated();
+    if (!writeValue(itemData(index).toString().toUtf8()))
+        return;
+    emit comboBoxActivated();
+    // Each object edited together hears of the pick as the object on show,
+    // so that a listener's answer (a panel's rule) fits each as it is.
+    if (tsCustomWidget::view)
+        tsCustomWidget::view->forEachOtherObject([this] { emit comboBoxActivated(); });
 }
 
 void tsSingleRef::keyPressEvent(QKeyEvent* event)

@@ -6,6 +6,10 @@
 #include "tsValueRange.h"
 #include "tsWheelGuard.h"
 
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
 #include <cmath>
 
 tsSlider::tsSlider(QSlider* slider, int minimum, int maximum, int lineStep, int pageStep, const char* cls,
@@ -24,7 +28,12 @@ tsSlider::tsSlider(QSlider* slider, int minimum, int maximum, int lineStep, int 
     tipWidget = this;
     replacePlaceholder(this, slider);
     connect(this, &QSlider::valueChanged, this,
-            [this](int position) { writeValue(tsNumberText::formatDouble(double(position) / this->scale)); });
+            [this](int position) {
+                const bool wasMixed = mixed;
+                writeValue(tsNumberText::formatDouble(double(position) / this->scale));
+                if (wasMixed && !mixed)
+                    QSlider::update();
+            });
 }
 
 void tsSlider::update(tsCustomView* v, tsProperty* property)
@@ -32,6 +41,9 @@ void tsSlider::update(tsCustomView* v, tsProperty* property)
     if (!beginUpdate(v, property))
         return;
     showDescription();
+    const bool wasMixed = mixed;
+    if (refreshMixed() != wasMixed)
+        QSlider::update();
     const double value = propVal ? propVal->getVariant().getDouble() : 0.0;
     const int position = int(std::lround(value * scale));
     const int low = int(std::lround(minValue * scale));
@@ -59,4 +71,19 @@ void tsSlider::wheelEvent(QWheelEvent* event)
 {
     if (!tsWheelGuard::ignore(this, event))
         QSlider::wheelEvent(event);
+}
+
+void tsSlider::paintEvent(QPaintEvent* event)
+{
+    if (!mixed) {
+        QSlider::paintEvent(event);
+        return;
+    }
+    // Mixed values have no one place on the track: it shows without a
+    // handle, and a click or key moves every object to where it leads.
+    QPainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderGroove;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 }

@@ -26,8 +26,12 @@ public:
     double minValue;
     double maxValue;
 
+    // True while it shows mixed values: a track without a handle.
+    bool showsMixed() const { return mixed; }
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int scale;

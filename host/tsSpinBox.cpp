@@ -33,8 +33,12 @@ tsSpinBox::tsSpinBox(QSpinBox* spinBox, const char* cls, const char* call, const
     // The box's own signals come only with accepted values; typing shows on
     // its line edit.
     connect(lineEdit(), &QLineEdit::textChanged, this, &tsSpinBox::check);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (mixed)
+            typedOverMixed = text;
+    });
     // Text left red (not written) gives way to the stored value.
-    connect(this, &QSpinBox::editingFinished, this, &tsSpinBox::showValue);
+    connect(this, &QSpinBox::editingFinished, this, &tsSpinBox::finishEdit);
 }
 
 void tsSpinBox::update(tsCustomView* v, tsProperty* property)
@@ -63,10 +67,34 @@ void tsSpinBox::showValue()
     const int boxHigh = qMax(high, stored);
     if (boxLow != minimum() || boxHigh != maximum())
         setRange(boxLow, boxHigh);
-    if (value() != stored || text() != textFromValue(stored))
+    // Mixed values show as an empty box with the word as its hint; the
+    // arrows start from the first object's value.
+    const bool wasMixed = mixed;
+    refreshMixed();
+    if (value() != stored || text() != textFromValue(stored) || mixed != wasMixed) {
         setValue(stored);
+        lineEdit()->setText(textFromValue(stored));
+    }
+    if (mixed != wasMixed)
+        lineEdit()->setPlaceholderText(mixed ? mixedText() : QString());
     const tsValueRange r = range();
-    showFit(r, stored >= low && stored <= high ? tsValueRange::Fits : tsValueRange::OutOfRange);
+    showFit(r, mixed || (stored >= low && stored <= high) ? tsValueRange::Fits : tsValueRange::OutOfRange);
+}
+
+void tsSpinBox::showMixedWord()
+{
+    lineEdit()->setPlaceholderText(mixedText());
+}
+
+void tsSpinBox::finishEdit()
+{
+    // A number typed over mixed values that reads as the first object's
+    // changed no value of the box, yet every object takes it.
+    int number = 0;
+    if (mixed && propVal && readNumber(typedOverMixed, &number) && number >= low && number <= high)
+        writeValue(tsNumberText::formatInt(number));
+    typedOverMixed.clear();
+    showValue();
 }
 
 void tsSpinBox::stepBy(int steps)
@@ -106,6 +134,10 @@ int tsSpinBox::valueFromText(const QString& text) const
 
 QString tsSpinBox::textFromValue(int number) const
 {
+    // Mixed values show no number whenever the box shows its text anew,
+    // unless the user typed one over them: that stays for the edit to write.
+    if (mixed && typedOverMixed.isEmpty())
+        return QString();
     return QString::fromLatin1(tsNumberText::formatInt(number));
 }
 
@@ -137,6 +169,10 @@ void tsSpinBox::check(const QString& text)
         return;
     int number = 0;
     const bool isNumber = readNumber(text, &number);
+    if (mixed && text.isEmpty()) {
+        showFit(range(), tsValueRange::Fits);
+        return;
+    }
     showFit(range(), !isNumber ? tsValueRange::NotAValue
                                : number >= low && number <= high ? tsValueRange::Fits : tsValueRange::OutOfRange);
 }

@@ -31,6 +31,7 @@ protected:
     QString textFromValue(int value) const override;
     StepEnabled stepEnabled() const override;
     void wheelEvent(QWheelEvent* event) override;
+    void showMixedWord() override;
 
 private:
     // The one reading of typed text, for the check, the box and the store.
@@ -38,6 +39,7 @@ private:
     void typed(int value);
     void check(const QString& text);
     void showValue();
+    void finishEdit();
     tsValueRange range() const;
 
     // The range a value without schema bounds keeps: the placeholder's.
@@ -47,4 +49,6 @@ private:
     // value outside it.
     int low;
     int high;
+    // What the user typed into the box while it showed mixed values.
+    QString typedOverMixed;
 };

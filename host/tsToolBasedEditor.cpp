@@ -65,34 +65,129 @@ void tsToolBasedEditor::reportModified()
 
 void tsToolBasedEditor::notifyValueChange(tsPropVal* value, tsCustomWidget* widget)
 {
-    tsProperty* property = value ? value->getProperty() : nullptr;
-    tsObject* object = property ? property->getObject() : nullptr;
-    const int at = tsObjectState::indexOf(property);
-    int index = 0;
-    while (property && index < property->getNumPropVals() && property->getPropVal(index) != value)
-        ++index;
-    const auto state = recorded.find(object);
-    const gcVariant* before = state != recorded.end() ? state->second.value(at, property->getName(), index) : nullptr;
-    if (!before) {
+    notifyValueChange(value, widget, {}, WholeValue);
+}
+
+namespace {
+
+// A vector of another object edited together: its own components, with
+// those that the edit takes over from the written vector (from, to).
+template <class V>
+V spreadVector(const V* own, const V* from, const V& to, int component)
+{
+    if (!own)
+        return to;
+    V result = *own;
+    const auto take = [&](int c, auto part) {
+        if (component == tsToolBasedEditor::ChangedComponents ? !from || from->*part != to.*part : component == c)
+            result.*part = to.*part;
+    };
+    take(0, &V::x);
+    take(1, &V::y);
+    take(2, &V::z);
+    return result;
+}
+
+// What a value of another object edited together becomes: the written
+// value, or for a vector edited by component its own vector with those
+// components taken over. An edit going on that brings the written value
+// back to where it started (refused text put back, a drag brought back)
+// brings each other object back to its own.
+gcVariant spreadValue(const gcVariant& own, const gcVariant& from, const gcVariant& to, int component, bool going)
+{
+    if (component == tsToolBasedEditor::WholeValue || own.getType() != to.getType())
+        return to;
+    gcVariant result(to.getType());
+    if (const guVec3f* v = to.getVec3f())
+        result.setVec3f(spreadVector(own.getVec3f(), from.getVec3f(), *v, component));
+    else if (const guVec3d* d = to.getVec3d())
+        result.setVec3d(spreadVector(own.getVec3d(), from.getVec3d(), *d, component));
+    else
+        return going && to == from ? own : to;
+    return result;
+}
+
+} // namespace
+
+void tsToolBasedEditor::notifyValueChange(tsPropVal* value, tsCustomWidget* widget,
+                                          const std::vector<tsPropVal*>& alike, int component)
+{
+    // Where each value lies; the first is the one written.
+    std::vector<tsPropVal*> values{ value };
+    for (tsPropVal* v : alike) {
+        if (v && v != value)
+            values.push_back(v);
+    }
+    std::vector<tsValueCommand::Target> targets;
+    for (tsPropVal* v : values) {
+        tsProperty* property = v ? v->getProperty() : nullptr;
+        tsValueCommand::Target t;
+        t.object = property ? property->getObject() : nullptr;
+        t.property = tsObjectState::indexOf(property);
+        while (property && t.index < property->getNumPropVals() && property->getPropVal(t.index) != v)
+            ++t.index;
+        targets.push_back(std::move(t));
+    }
+    const auto recordedBefore = [this](const tsValueCommand::Target& t, tsPropVal* v) -> const gcVariant* {
+        const auto state = recorded.find(t.object);
+        return state != recorded.end() ? state->second.value(t.property, v->getProperty()->getName(), t.index)
+                                       : nullptr;
+    };
+    const gcVariant* firstBefore = value ? recordedBefore(targets.front(), value) : nullptr;
+    if (values.size() > 1) {
+        // Each object takes the edit against what it held when the edit
+        // began: a keystroke that puts the written value back puts theirs
+        // back too.
+        const tsValueCommand* open = topEdit();
+        const bool continues = open && open->isContinuedBy(widget, targets);
+        const gcVariant from = continues ? open->getTargets().front().before.variant
+                                         : firstBefore ? *firstBefore : value->getVariant();
+        for (size_t i = 1; i < values.size(); ++i) {
+            showObject(targets[i].object);
+            const gcVariant own = continues ? open->getTargets()[i].before.variant : values[i]->getVariant();
+            const gcVariant now = spreadValue(own, from, value->getVariant(), component, continues);
+            if (now != values[i]->getVariant() || (value->getProperty()->isSet() && !values[i]->getProperty()->isSet())) {
+                values[i]->setVariant(now);
+                if (value->getProperty()->isSet())
+                    values[i]->getProperty()->markSet();
+            }
+        }
+    }
+    tsObject* object = targets.front().object;
+    const int at = targets.front().property;
+    const int index = targets.front().index;
+    if (!firstBefore) {
         // Nothing tells what the value was: the change stands, without a step.
         unrecorded = true;
         if (object)
             showObject(object);
-    } else if (*before != value->getVariant() || state->second.isSet(at) != property->isSet()) {
-        // A write of the same value still sets a call the file did not have,
-        // which saving then writes: that is a step too.
-        auto* step = new tsValueCommand(this, object, at, index, { *before, state->second.isSet(at) },
-                                        { value->getVariant(), property->isSet() }, widget);
-        state->second.setValue(at, index, value->getVariant(), property->isSet());
-        stack->push(step);
-        editJustRecorded = isEditOnTop(object, at, index);
-        if (editJustRecorded)
-            QMetaObject::invokeMethod(this, [this] { editJustRecorded = false; }, Qt::QueuedConnection);
-        if (!watchEditEnd(widget))
-            endEdit();
+        for (size_t i = 1; i < values.size(); ++i)
+            showObject(targets[i].object);
+    } else {
+        bool changed = false;
+        for (size_t i = 0; i < values.size(); ++i) {
+            tsValueCommand::Target& t = targets[i];
+            tsProperty* property = values[i]->getProperty();
+            auto& state = recorded.find(t.object)->second;
+            t.before = { i == 0 ? *firstBefore : *recordedBefore(t, values[i]), state.isSet(t.property) };
+            t.after = { values[i]->getVariant(), property->isSet() };
+            // A write of the same value still sets a call the file did not
+            // have, which saving then writes: that is a step too.
+            changed = changed || !(t.before == t.after);
+            state.setValue(t.property, t.index, t.after.variant, t.after.set);
+        }
+        if (changed) {
+            stack->push(new tsValueCommand(this, std::move(targets), widget));
+            editJustRecorded = isEditOnTop(object, at, index);
+            if (editJustRecorded)
+                QMetaObject::invokeMethod(this, [this] { editJustRecorded = false; }, Qt::QueuedConnection);
+            if (!watchEditEnd(widget))
+                endEdit();
+        }
     }
     reportModified();
-    emit valueChanged(value, widget);
+    for (tsPropVal* v : values)
+        emit valueChanged(v, widget);
 }
 
 void tsToolBasedEditor::endEdit()
@@ -139,13 +234,34 @@ void tsToolBasedEditor::notifyObjectChange(tsObject* object, tsCustomWidget* wid
             const bool follows = !widget && editJustRecorded;
             stack->push(new tsObjectCommand(this, object, state->second, now, follows));
             state->second = std::move(now);
-            editJustRecorded = false;
+            // An edit of several objects hears each object's answer.
+            const tsValueCommand* edit = topEdit();
+            editJustRecorded = follows && edit && edit->awaitsAnswer();
         }
     } else {
         unrecorded = true;
     }
     reportModified();
     emit objectChanged(object, widget);
+}
+
+void tsToolBasedEditor::notifyObjectsChange(const std::vector<tsObject*>& objects, tsCustomWidget* widget)
+{
+    std::vector<tsObject*> changed;
+    for (tsObject* o : objects) {
+        const auto state = recorded.find(o);
+        if (state == recorded.end() || state->second != tsObjectState(o))
+            changed.push_back(o);
+    }
+    // A step of several changes only where there are several.
+    const bool macro = changed.size() > 1;
+    if (macro)
+        stack->beginMacro(QCoreApplication::translate("tsToolBasedEditor", "Change %n objects", nullptr,
+                                                      int(changed.size())));
+    for (tsObject* o : changed)
+        notifyObjectChange(o, widget);
+    if (macro)
+        stack->endMacro();
 }
 
 void tsToolBasedEditor::showObject(const tsObject* object)

@@ -32,6 +32,11 @@ class TSHOST_EXPORT tsToolBasedEditor : public QObject
 public:
     // The id under which value and object edits merge (QUndoCommand::id).
     static constexpr int EditStepId = 1;
+    // How an edit spreads to the other objects edited together: the whole
+    // value, the components of a vector that the edit changed, or one
+    // component (0, 1, 2 for x, y, z).
+    static constexpr int WholeValue = -1;
+    static constexpr int ChangedComponents = -2;
 
     explicit tsToolBasedEditor(tsScene* scene, QObject* parent = nullptr);
     ~tsToolBasedEditor() override;
@@ -48,11 +53,20 @@ public:
     // until the edit ends (Return, focus moving, the slider let go); any
     // other widget's write is a step of its own.
     void notifyValueChange(tsPropVal* value, tsCustomWidget* widget);
+    // The same for a view that edits several objects together: value, of
+    // the first, was written; alike holds the same value of each of the
+    // others (null where one lacks it), which take the edit as component
+    // says. One step holds every object's change.
+    void notifyValueChange(tsPropVal* value, tsCustomWidget* widget, const std::vector<tsPropVal*>& alike,
+                           int component);
     // The edit going on ends here: the next write starts a step of its own.
     void endEdit();
     // A view changed an object as a whole (added or removed properties, or
     // wrote several values directly).
     void notifyObjectChange(tsObject* object, tsCustomWidget* widget);
+    // Several objects edited together were changed as a whole, by one edit:
+    // one step.
+    void notifyObjectsChange(const std::vector<tsObject*>& objects, tsCustomWidget* widget);
     // A view shows the object as it is now: its next change starts from here.
     void showObject(const tsObject* object);
 

@@ -77,6 +77,10 @@
         <source>Reset to default</source>
         <translation>Auf Standardwert zurücksetzen</translation>
     </message>
+    <message>
+        <source>mixed</source>
+        <translation>gemischt</translation>
+    </message>
 </context>
 <context>
     <name>tsFileChooser</name>
@@ -535,6 +539,20 @@
         <location line="+1"/>
         <source>Move %1 down</source>
         <translation>%1 nach unten schieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Change %1 of %n objects</source>
+        <translation>
+            <numerusform>%1 von %n Objekt ändern</numerusform>
+            <numerusform>%1 von %n Objekten ändern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Change %n objects</source>
+        <translation>
+            <numerusform>%n Objekt ändern</numerusform>
+            <numerusform>%n Objekte ändern</numerusform>
+        </translation>
     </message>
 </context>
 <context>
