@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the editor costs as its scene grows, on the real window: selecting an
 // overlay until its panel is painted, the object commands and their undo,
-// undo of steps on objects far apart, and an image panel whose channel list
-// ticks as many entries as there are channels; with --strip=N, one cell edit
+// undo of steps on objects far apart, a keystroke in the object list's
+// filter box, and an image panel whose channel list ticks as many entries as
+// there are channels; with --strip=N, one cell edit
 // in a line strip of N points. One scene size a process
 // (--objects=N): a scene held by an earlier run would slow the allocations
 // of the next and flatter the growth. After the runs it prints a target line
@@ -23,6 +24,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -189,6 +192,38 @@ void undoAcross(benchmark::State& state)
     state.counters["steps"] = double(stack->count());
 }
 
+// A name typed into the object list's filter box and taken back, a key at a
+// time, each key until the window is painted: keys that narrow the list and
+// keys that widen it again, in turn.
+void filterKeystroke(benchmark::State& state)
+{
+    Fixture& f = *fixture;
+    auto* box = f.window->findChild<QLineEdit*>(QStringLiteral("ObjectFilter"));
+    if (!box) {
+        state.SkipWithError("no filter box");
+        return;
+    }
+    f.window->select(f.row("Image0"));
+    f.settle();
+    const QString word = QStringLiteral("image1");
+    const qsizetype keys = 2 * word.size();
+    clock::duration slowest{};
+    qsizetype at = 0;
+    for (auto _ : state) {
+        const auto start = clock::now();
+        const bool typing = at < word.size();
+        QKeyEvent key(QEvent::KeyPress, typing ? Qt::Key(word.at(at).toUpper().unicode()) : Qt::Key_Backspace,
+                      Qt::NoModifier, typing ? word.mid(at, 1) : QString());
+        QCoreApplication::sendEvent(box, &key);
+        f.settle();
+        slowest = std::max(slowest, clock::now() - start);
+        at = (at + 1) % keys;
+    }
+    state.counters["slowest_ms"] = ms(slowest);
+    box->clear();
+    f.settle();
+}
+
 // An image panel whose channel list shows every channel of a scene of as
 // many channels, all of them ticked: opened and painted.
 void channelList(benchmark::State& state)
@@ -294,6 +329,7 @@ void printTargets(const Collector& c, FILE* out)
         target(out, std::string("undo of ") + command + " until painted", counter(name.c_str(), "undo_ms"), 50);
     }
     target(out, "undo and redo of steps on objects far apart", at("editor/undo_across") / 2, 16);
+    target(out, "a keystroke in the object filter until painted", at("editor/filter_keystroke"), 16);
     // Linear in the channels: the same time for each, at any scene size.
     target(out, "channel list, open and paint, per channel ticked", at("editor/channel_list") * 1e3 / objects, 20, "µs");
 }
@@ -306,6 +342,7 @@ void registerSceneBenchmarks()
     benchmark::RegisterBenchmark("editor/rename", rename)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/remove", remove)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/undo_across", undoAcross)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("editor/filter_keystroke", filterKeystroke)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/channel_list", channelList)->Unit(benchmark::kMillisecond);
 }
 

@@ -31,8 +31,7 @@ void EditorKeyRouting::movePane(bool forward)
 {
     QList<Pane> list;
     for (const Pane& pane : panes()) {
-        QWidget* entry = pane.stops.value(0);
-        if (entry && entry->isVisible() && entry->isEnabled())
+        if (pane.entry && pane.entry->isVisible() && pane.entry->isEnabled())
             list.append(pane);
     }
     if (list.isEmpty())
@@ -45,7 +44,7 @@ void EditorKeyRouting::movePane(bool forward)
     }
     const qsizetype n = list.size();
     const qsizetype to = at < 0 ? (forward ? 0 : n - 1) : (at + (forward ? 1 : n - 1)) % n;
-    list[to].stops.first()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    list[to].entry->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool EditorKeyRouting::focusNextPrevChild(bool next)

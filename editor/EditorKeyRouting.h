@@ -10,8 +10,8 @@ class QWidget;
 
 // Where the keyboard goes in the editor's window, across its panes (the
 // object list, the view on show, the call table):
-// - F6 and Shift+F6 move the focus from pane to pane, to the pane's first
-//   stop, as other desktop programs do, so that the keyboard crosses a long
+// - F6 and Shift+F6 move the focus from pane to pane, to the pane's entry,
+//   as other desktop programs do, so that the keyboard crosses a long
 //   panel in one key;
 // - Tab walks every pane's stops in order, the view's own tab order
 //   included, where the focus chain alone would visit the table first;
@@ -23,7 +23,8 @@ public:
     struct Pane
     {
         QWidget* area;          // what holds the pane's widgets
-        QList<QWidget*> stops;  // where Tab goes in it, in order; F6 goes to the first
+        QWidget* entry;         // where F6 puts the focus in it
+        QList<QWidget*> stops;  // where Tab goes in it, in order
     };
     // The panes as they are now, in order; asked on each key, as the view
     // on show changes.

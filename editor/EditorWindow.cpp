@@ -115,7 +115,9 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     connect(objects, &EditorObjectList::currentChanged, this, &EditorWindow::selectObject);
     keys = new EditorKeyRouting(this, [this] {
         const QList<QWidget*> stops = currentPanel ? tsTabStops::of(*currentPanel) : QList<QWidget*>();
-        return QList<EditorKeyRouting::Pane>{ { objects, { objects->view() } }, { currentPanel.data(), stops }, { calls, { calls } } };
+        return QList<EditorKeyRouting::Pane>{ { objects, objects->view(), { objects->filterBox(), objects->view() } },
+                                              { currentPanel.data(), stops.value(0), stops },
+                                              { calls, calls, { calls } } };
     });
     fileWatcher = new SceneFileWatcher(this);
     connect(fileWatcher, &SceneFileWatcher::changed, this, &EditorWindow::askAboutDiskChange);
@@ -165,6 +167,9 @@ void EditorWindow::createMenus()
         Item::command("actionCut", QT_TR_NOOP("Cu&t"), QKeySequence::Cut, command(&EditorWindow::cutObjects)),
         Item::command("actionCopy", QT_TR_NOOP("&Copy"), QKeySequence::Copy, command(&EditorWindow::copyObjects)),
         Item::command("actionPaste", QT_TR_NOOP("&Paste"), QKeySequence::Paste, command(&EditorWindow::pasteObjects)),
+        Item::separator(),
+        Item::command("actionFilter", QT_TR_NOOP("&Filter Objects"), standardKey(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)),
+                      [this] { objects->focusFilter(); }),
     });
     zoom = new EditorZoom(this, menuBar(), [this] { return currentPanel.data(); });
     actions->add({
@@ -508,6 +513,8 @@ void EditorWindow::refreshObjectList()
     showView(nullptr);
     if (neighbour)
         selectObject(neighbour);
+    else
+        objects->setCurrent(nullptr);
 }
 
 tsObject* EditorWindow::selectedObject() const

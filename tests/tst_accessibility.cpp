@@ -474,11 +474,15 @@ void tst_accessibility::editorListsHaveNames()
     EditorWindow window(module);
     QCOMPARE(accessible(window.objectList(), QAccessible::Name), QStringLiteral("Objects"));
     QCOMPARE(accessible(window.callTable(), QAccessible::Name), QStringLiteral("Calls"));
+    auto* filter = window.findChild<QLineEdit*>(QStringLiteral("ObjectFilter"));
+    QCOMPARE(accessible(filter, QAccessible::Name), QStringLiteral("Filter objects"));
     QVERIFY(!accessible(window.objectList(), QAccessible::Description).isEmpty());
     QVERIFY2(languages.select(QStringLiteral("de"), &error), qPrintable(error));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(accessible(window.objectList(), QAccessible::Name), QStringLiteral("Objekte"));
     QCOMPARE(accessible(window.callTable(), QAccessible::Name), QStringLiteral("Aufrufe"));
+    QCOMPARE(accessible(filter, QAccessible::Name), QStringLiteral("Objekte filtern"));
+    QCOMPARE(filter->placeholderText(), QStringLiteral("Nach Name oder Klasse filtern"));
     QVERIFY2(languages.select(QStringLiteral("en"), &error), qPrintable(error));
 }
 

@@ -176,6 +176,10 @@ private slots:
     void objectCommandsKeepTheOtherRows();
     void objectsMoveUpAndDown();
     void copyCutAndPasteObjectsAcrossScenes();
+    void filterNarrowsTheList_data();
+    void filterNarrowsTheList();
+    void filterKeepsTheSelectionWhereItCan();
+    void commandsUnderAFilter();
     void aWriteChangesOnlyItsCallRow();
     void anOpenSelectorFollowsTheScene();
     void removingAReferencedObjectAsksFirst();
@@ -604,6 +608,113 @@ void tst_editor::copyCutAndPasteObjectsAcrossScenes()
     QTest::keySequence(box, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), box->text());
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(QLatin1String(tsSceneFragment::mimeType)));
+}
+
+void tst_editor::filterNarrowsTheList_data()
+{
+    QTest::addColumn<QByteArray>("ballNamed");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("name, any case") << QByteArray() << "bALL" << QStringList{ "Ball", "BallMarker", "BallSpeed" };
+    QTest::newRow("class") << QByteArray() << "overlay2dtext" << QStringList{ "Score", "BallSpeed" };
+    QTest::newRow("name or class") << QByteArray() << "ma" << QStringList{ "Main", "Sponsor", "BallMarker" };
+    QTest::newRow("blanks around") << QByteArray() << " score " << QStringList{ "Score" };
+    QTest::newRow("nothing") << QByteArray() << "goal" << QStringList();
+    QTest::newRow("other letters, any case") << QByteArray("Bälle") << "ÄLL" << QStringList{ "Bälle" };
+}
+
+// Ctrl+F goes to the filter box; the list narrows as one types.
+void tst_editor::filterNarrowsTheList()
+{
+    QFETCH(QByteArray, ballNamed);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, listed);
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    QString error;
+    if (!ballNamed.isEmpty())
+        QVERIFY2(s.window.editor()->renameObject(s.window.scene()->findObject("Ball"), ballNamed, &error), qPrintable(error));
+    s.press(QKeySequence(Qt::CTRL | Qt::Key_F));
+    auto* filter = s.window.findChild<QLineEdit*>(QStringLiteral("ObjectFilter"));
+    QCOMPARE(QApplication::focusWidget(), filter);
+    QTest::keyClicks(filter, typed);
+    QCOMPARE(s.listed(), listed);
+}
+
+// The object picked stays current wherever the filter lists it; one the
+// filter leaves out stays on show, and is current again once listed.
+// Escape empties the box, and in an empty box goes on to the list.
+void tst_editor::filterKeepsTheSelectionWhereItCan()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    s.window.select(s.row("BallSpeed"));
+    const tsObject* speed = s.window.scene()->findObject("BallSpeed");
+    const auto current = [&s] { return s.window.objectList()->currentIndex().data().toString().section(QLatin1Char(' '), 0, 0); };
+    s.press(QKeySequence(Qt::CTRL | Qt::Key_F));
+    s.press(QKeySequence(QStringLiteral("b, a, l, l")));
+    QCOMPARE(current(), QStringLiteral("BallSpeed"));
+    s.press(QKeySequence(Qt::Key_M));
+    QCOMPARE(s.listed(), QStringList({ "BallMarker" }));
+    QVERIFY(!s.window.objectList()->currentIndex().isValid());
+    QCOMPARE(s.window.view()->getObject(), speed);
+    s.press(QKeySequence(Qt::Key_Backspace));
+    QCOMPARE(current(), QStringLiteral("BallSpeed"));
+
+    s.press(QKeySequence(Qt::Key_Escape));
+    QCOMPARE(s.listed().size(), s.window.scene()->getNumObjects());
+    QCOMPARE(current(), QStringLiteral("BallSpeed"));
+    s.press(QKeySequence(Qt::Key_Escape));
+    QCOMPARE(QApplication::focusWidget(), s.window.objectList());
+
+    // A pick in a narrowed list shows that object.
+    s.press(QKeySequence(Qt::CTRL | Qt::Key_F));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Score"));
+    s.window.objectList()->setCurrentIndex(s.window.objectList()->model()->index(0, 0));
+    QCOMPARE(s.window.view()->getObject(), s.window.scene()->findObject("Score"));
+}
+
+// Objects added, renamed and removed under a filter are listed as the filter
+// says, and removing the current object selects its neighbour in the list.
+void tst_editor::commandsUnderAFilter()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    s.press(QKeySequence(Qt::CTRL | Qt::Key_F));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ball"));
+    s.window.select(s.row("Ball"));
+    action(s.window, "actionDuplicate")->trigger();
+    QCOMPARE(s.listed(), QStringList({ "Ball", "Ball2", "BallMarker", "BallSpeed" }));
+    QCOMPARE(s.window.objectList()->currentIndex().row(), 1);
+
+    QString error;
+    tsObject* copy = s.window.scene()->findObject("Ball2");
+    QVERIFY2(s.window.editor()->renameObject(copy, "Puck", &error), qPrintable(error));
+    QCOMPARE(s.listed(), QStringList({ "Ball", "BallMarker", "BallSpeed" }));
+    QCOMPARE(s.window.view()->getObject(), copy);
+    QVERIFY2(s.window.editor()->renameObject(copy, "Ball3", &error), qPrintable(error));
+    QCOMPARE(s.listed(), QStringList({ "Ball", "Ball3", "BallMarker", "BallSpeed" }));
+    QCOMPARE(s.window.objectList()->currentIndex().row(), 1);
+
+    s.window.select(s.row("BallMarker"));
+    action(s.window, "actionRemove")->trigger();
+    QCOMPARE(s.listed(), QStringList({ "Ball", "Ball3", "BallSpeed" }));
+    QCOMPARE(s.window.view()->getObject(), s.window.scene()->findObject("BallSpeed"));
+    QCOMPARE(s.window.objectList()->currentIndex().row(), 2);
+    action(s.window, "actionUndo")->trigger();
+    QCOMPARE(s.listed(), QStringList({ "Ball", "Ball3", "BallMarker", "BallSpeed" }));
+
+    // Taking a key back lists what the scene holds now, not what it held
+    // when the shorter text was typed.
+    s.press(QKeySequence(Qt::CTRL | Qt::Key_F));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ballm"));
+    s.window.select(s.row("BallMarker"));
+    action(s.window, "actionDuplicate")->trigger();
+    QCOMPARE(s.listed(), QStringList({ "BallMarker", "BallMarker2" }));
+    s.press(QKeySequence(Qt::CTRL | Qt::Key_F));
+    s.press(QKeySequence(Qt::Key_End));
+    s.press(QKeySequence(Qt::Key_Backspace));
+    QCOMPARE(s.listed(), QStringList({ "Ball", "Ball3", "BallMarker", "BallMarker2", "BallSpeed" }));
 }
 
 // A write shows anew only the call that holds the value: the table's other
@@ -1361,7 +1472,8 @@ void tst_editor::tabReachesEveryBoundWidget()
                 expected.append(w);
         }
         expected.append(window.callTable());
-        QVERIFY2(expected.size() > 2, name.constData());
+        expected.append(window.findChild<QLineEdit*>(QStringLiteral("ObjectFilter")));
+        QVERIFY2(expected.size() > 3, name.constData());
 
         for (const bool forward : { true, false }) {
             window.objectList()->setFocus();

@@ -27,7 +27,17 @@
 <context>
     <name>EditorObjectList</name>
     <message>
-        <location filename="../editor/EditorObjectList.cpp" line="+75"/>
+        <location filename="../editor/EditorObjectList.cpp" line="+123"/>
+        <source>Filter by name or class</source>
+        <translation>Nach Name oder Klasse filtern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Filter objects</source>
+        <translation>Objekte filtern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Objects</source>
         <translation>Objekte</translation>
     </message>
@@ -48,12 +58,12 @@
 <context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../editor/EditorWindow.cpp" line="+124"/>
+        <location filename="../editor/EditorWindow.cpp" line="+126"/>
         <source>Autosave failed: %1</source>
         <translation>Automatisches Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+530"/>
+        <location line="+535"/>
         <source>%1 are referred to by %2. Remove them and clear these references?</source>
         <translation>Auf %1 wird von %2 verwiesen. Entfernen und diese Verweise leeren?</translation>
     </message>
@@ -199,17 +209,17 @@
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <location line="-687"/>
+        <location line="-692"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-84"/>
         <source>%1 objects</source>
         <translation>%1 Objekte</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -259,7 +269,12 @@
         <translation>E&amp;infügen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <source>&amp;Filter Objects</source>
+        <translation>Objekte &amp;filtern</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Object</source>
         <translation>&amp;Objekt</translation>
     </message>
@@ -359,7 +374,7 @@
         <translation>Nicht geöffnet: %1</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+137"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -369,8 +384,8 @@
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location line="-386"/>
-        <location line="+386"/>
+        <location line="-391"/>
+        <location line="+391"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -380,8 +395,8 @@
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location line="-386"/>
-        <location line="+386"/>
+        <location line="-391"/>
+        <location line="+391"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
@@ -441,18 +456,18 @@ A scene editor that shows the property panels of a custom-view module.</source>
 Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten zeigt.</translation>
     </message>
     <message>
-        <location line="-495"/>
-        <location line="+345"/>
+        <location line="-497"/>
+        <location line="+347"/>
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>
     </message>
     <message>
-        <location line="-533"/>
+        <location line="-535"/>
         <source>This scene has no objects: add one from the Object menu.</source>
         <translation>Diese Szene hat keine Objekte: Fügen Sie eines über das Menü Objekt hinzu.</translation>
     </message>
     <message>
-        <location line="+523"/>
+        <location line="+525"/>
         <source>New scene</source>
         <translation>Neue Szene</translation>
     </message>
