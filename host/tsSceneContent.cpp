@@ -153,18 +153,28 @@ tsObject* tsSceneContent::insertObject(int index, std::unique_ptr<tsObject> obje
     const size_t at = size_t(std::clamp(index, 0, int(objects.size())));
     tsObject* added = objects.insert(objects.begin() + ptrdiff_t(at), std::move(object))->get();
     objectIndex.insert(QByteArray(name), added);
-    // The class's list stays in scene order: after the objects of the class
-    // that stand before it.
-    const tsClassInfo* info = added->getClassInfo();
-    std::vector<tsObject*>& ofClass = objectsByClass[QByteArray(info->getName())];
-    size_t before = 0;
-    for (size_t i = 0; i < at; ++i) {
-        if (objects[i]->getClassInfo() == info)
-            ++before;
-    }
-    ofClass.insert(ofClass.begin() + ptrdiff_t(before), added);
+    std::vector<tsObject*>& ofClass = objectsByClass[QByteArray(added->getClassInfo()->getName())];
+    ofClass.insert(ofClass.begin() + ptrdiff_t(placeInClass(ofClass, at)), added);
     attach(added);
     return added;
+}
+
+size_t tsSceneContent::placeInClass(const std::vector<tsObject*>& ofClass, size_t at) const
+{
+    // The class's list stays in scene order: the object goes right after the
+    // nearest object of its class before it, or right before the nearest
+    // one after it. Scenes mix their classes, so that one is a few steps
+    // away; counting the objects of the class before it would read every
+    // object ahead of it (milliseconds at a million objects).
+    const tsClassInfo* info = objects[at]->getClassInfo();
+    const auto placeOf = [&](const tsObject* o) { return size_t(std::find(ofClass.begin(), ofClass.end(), o) - ofClass.begin()); };
+    for (size_t step = 1; !ofClass.empty() && (step <= at || at + step < objects.size()); ++step) {
+        if (step <= at && objects[at - step]->getClassInfo() == info)
+            return placeOf(objects[at - step].get()) + 1;
+        if (at + step < objects.size() && objects[at + step]->getClassInfo() == info)
+            return placeOf(objects[at + step].get());
+    }
+    return 0;
 }
 
 std::unique_ptr<tsObject> tsSceneContent::takeObject(tsObject* object)

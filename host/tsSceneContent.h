@@ -67,6 +67,9 @@ private:
     // An object joins or leaves the index of references with the content.
     void attach(tsObject* object);
     void detach(tsObject* object);
+    // Where the object just put at that place in the scene goes in the list
+    // of its class (which does not hold it yet).
+    size_t placeInClass(const std::vector<tsObject*>& ofClass, size_t at) const;
     // Puts these objects in scene order.
     void sortInSceneOrder(std::vector<tsObject*>& some) const;
 

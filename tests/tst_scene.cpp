@@ -37,6 +37,7 @@ private slots:
     void demoSceneLoads();
     void entriesStayInCallOrder();
     void objectsOfClassFollowTheScene();
+    void objectsOfClassKeepSceneOrder();
     void brokenCatalogueSaysSo_data();
     void brokenCatalogueSaysSo();
     void onlyRegularFilesLoad();
@@ -343,6 +344,33 @@ void tst_scene::objectsOfClassFollowTheScene()
     QVERIFY(scene.objectsOfClass("Transform").empty());
     QVERIFY(!scene.findObject("Ball"));
     QCOMPARE(int(scene.objectsOfClass("Channel").size()), 1);
+}
+
+// Each object taken out and put back at every place: every class's list
+// still lists its objects in scene order, the classes mixed or not.
+void tst_scene::objectsOfClassKeepSceneOrder()
+{
+    tsScene scene;
+    QString error;
+    QVERIFY2(scene.loadJson(R"({ "objects": [ { "class": "Transform", "name": "T1" }, { "class": "Channel", "name": "C1" },
+        { "class": "Transform", "name": "T2" }, { "class": "Transform", "name": "T3" }, { "class": "Channel", "name": "C2" },
+        { "class": "Overlay2DText", "name": "Text" } ] })", &error), qPrintable(error));
+    const int count = scene.getNumObjects();
+    for (int from = 0; from < count; ++from) {
+        for (int to = 0; to < count; ++to) {
+            tsObject* object = scene.getObject(from);
+            QVERIFY(scene.insertObject(to, scene.takeObject(object)));
+            for (const char* className : { "Transform", "Channel", "Overlay2DText" }) {
+                std::vector<tsObject*> inOrder;
+                for (int i = 0; i < count; ++i) {
+                    if (qstrcmp(scene.getObject(i)->getClassInfo()->getName(), className) == 0)
+                        inOrder.push_back(scene.getObject(i));
+                }
+                QVERIFY2(scene.objectsOfClass(className) == inOrder,
+                         qPrintable(QStringLiteral("%1 moved from %2 to %3: %4").arg(object->getName()).arg(from).arg(to).arg(className)));
+            }
+        }
+    }
 }
 
 void tst_scene::brokenCatalogueSaysSo_data()
