@@ -202,16 +202,9 @@ bool tsSceneContent::moveObject(tsObject* object, int index)
         std::rotate(at + from, at + from + 1, at + to + 1);
     else
         std::rotate(at + to, at + from, at + from + 1);
-    // The class's list stays in scene order: the object goes after the
-    // objects of its class that now stand before it.
     std::vector<tsObject*>& ofClass = objectsByClass[QByteArray(object->getClassInfo()->getName())];
     ofClass.erase(std::find(ofClass.begin(), ofClass.end(), object));
-    size_t before = 0;
-    for (int i = 0; i < to; ++i) {
-        if (objects[size_t(i)]->getClassInfo() == object->getClassInfo())
-            ++before;
-    }
-    ofClass.insert(ofClass.begin() + ptrdiff_t(before), object);
+    ofClass.insert(ofClass.begin() + ptrdiff_t(placeInClass(ofClass, size_t(to))), object);
     return true;
 }
 

@@ -2,7 +2,7 @@
 // The scene's index of references against a walk over every value: a
 // reference written through each path the host has is found under its new
 // text and no longer under its old one, and so it stays through a long
-// random run of edits, object commands, undo and redo.
+// random run of edits, object commands, cut and paste, undo and redo.
 #include "tessoraWindow.h"
 #include "tsCustomView.h"
 #include "tsObject.h"
@@ -11,6 +11,7 @@
 #include "tsProperty.h"
 #include "tsScene.h"
 #include "tsSceneEdit.h"
+#include "tsSceneFragment.h"
 #include "tsToolBasedEditor.h"
 
 #include <QHash>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -267,11 +269,10 @@ void tst_referenceindex::randomEdits()
         }
         return refs.empty() ? nullptr : refs[random.bounded(int(refs.size()))];
     };
-    int renamed = 0;
     for (int step = 0; step < 600; ++step) {
         tsObject* rig = any("Rig");
         QByteArray done;
-        switch (random.bounded(10)) {
+        switch (random.bounded(13)) {
         case 0:
         case 1:
             if (tsPropVal* v = rig ? anyReference(rig) : nullptr) {
@@ -310,7 +311,7 @@ void tst_referenceindex::randomEdits()
         case 5:
             if (tsObject* o = random.bounded(2) ? any("Transform") : any("Channel")) {
                 QString error;
-                QVERIFY2(s.editor.renameObject(o, "N" + QByteArray::number(++renamed), &error), qPrintable(error));
+                QVERIFY2(s.editor.renameObject(o, tsSceneEdit::uniqueName(s.scene, "Renamed"), &error), qPrintable(error));
                 done = "rename";
             }
             break;
@@ -325,6 +326,38 @@ void tst_referenceindex::randomEdits()
             done = "add";
             break;
         case 8:
+            if (tsObject* o = random.bounded(2) ? rig : any("Transform")) {
+                s.editor.moveObject(o, random.bounded(2) ? -1 : 1);
+                done = "move";
+            }
+            break;
+        case 9:
+        case 10: {
+            // Copied and pasted, or cut: a rig with what it names.
+            std::vector<tsObject*> some;
+            for (tsObject* o : { rig, any("Transform") }) {
+                if (o && std::find(some.begin(), some.end(), o) == some.end())
+                    some.push_back(o);
+            }
+            if (some.empty())
+                break;
+            std::sort(some.begin(), some.end(), [&](const tsObject* a, const tsObject* b) {
+                return s.scene.indexOfObject(a) < s.scene.indexOfObject(b);
+            });
+            if (random.bounded(2)) {
+                const QByteArray text = tsSceneFragment::write(s.scene, { some.begin(), some.end() });
+                int cleared = 0;
+                QString error;
+                QVERIFY2(!s.editor.pasteObjects(text, random.bounded(s.scene.getNumObjects() + 1), &cleared, &error).empty(),
+                         qPrintable(error));
+                done = "paste";
+            } else {
+                s.editor.removeObjects(some, QStringLiteral("Cut"));
+                done = "cut";
+            }
+            break;
+        }
+        case 11:
             s.editor.undoStack()->undo();
             done = "undo";
             break;
