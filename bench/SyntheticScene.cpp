@@ -3,26 +3,16 @@
 
 namespace {
 
-const int channels = 4;
-
 QByteArray transform(int index)
 {
     return "\"Transform::T" + QByteArray::number(index) + '"';
 }
 
-QByteArray channel(int index)
+QByteArray sceneText(int channels, int transforms, int overlays)
 {
-    return "\"Channel::C" + QByteArray::number(index % channels) + '"';
-}
-
-} // namespace
-
-QByteArray syntheticScene(int objects)
-{
-    const int transforms = qMax(1, (objects - channels) / 2);
-    const int overlays = qMax(0, objects - channels - transforms);
+    auto channel = [channels](int index) { return "\"Channel::C" + QByteArray::number(index % channels) + '"'; };
     QByteArray json;
-    json.reserve(qsizetype(objects) * 160);
+    json.reserve(qsizetype(channels + transforms + overlays) * 160);
     json += "{ \"objects\": [\n";
     for (int c = 0; c < channels; ++c)
         json += "{ \"class\": \"Channel\", \"name\": \"C" + QByteArray::number(c) + "\" },\n";
@@ -62,4 +52,18 @@ QByteArray syntheticScene(int objects)
         json.chop(2); // the comma after the last transform
     json += "] }\n";
     return json;
+}
+
+} // namespace
+
+QByteArray syntheticScene(int objects)
+{
+    const int channels = 4;
+    const int transforms = qMax(1, (objects - channels) / 2);
+    return sceneText(channels, transforms, qMax(0, objects - channels - transforms));
+}
+
+QByteArray smallSyntheticScene()
+{
+    return sceneText(2, 2, 4);
 }

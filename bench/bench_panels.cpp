@@ -4,8 +4,9 @@
 // the same object. Opening and refreshing are timed both in batches (one
 // operation over and over) and alternating (the yardstick and the panel in
 // turn, each timed on its own). Also line strips of 10 and 100,000 points,
-// scenes of 1,000 to 100,000 objects loaded and saved, and one accepted
-// keystroke. After the runs it prints a summary with the targets.
+// and one accepted keystroke. After the runs it prints a summary and the
+// target lines (bench_scene measures scenes, each size in a process of its
+// own).
 //
 // With --heap=FILE it times nothing: it writes the heap one open panel holds
 // and the heap growth over many open/close cycles to FILE, for a later
@@ -13,8 +14,8 @@
 // cache off (GLIBC_TUNABLES=glibc.malloc.tcache_count=0): chunks held in that
 // cache count as in use, which hides part of what a panel frees and holds.
 #include "BenchFlags.h"
+#include "BenchTargets.h"
 #include "GenericInspector.h"
-#include "SyntheticScene.h"
 #include "krCustomViewFactory.h"
 #include "tessoraWindow.h"
 #include "tsClassInfo.h"
@@ -38,7 +39,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <regex>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,7 +49,6 @@ namespace {
 const char* const classNames[] = { "Overlay2DImage", "Overlay2DLineStrip", "Overlay2DText", "OverlayPointToPoint" };
 const int shortStrip = 10;
 const int longStrip = 100000;
-const int sceneSizes[] = { 1000, 10000, 100000 };
 const int heapCycles = 10000;
 
 struct Session
@@ -102,33 +101,8 @@ struct Fixtures
             s = std::make_unique<Session>(vertices);
         return *s;
     }
-    const QByteArray& sceneText(int objects)
-    {
-        QByteArray& text = sceneTexts[objects];
-        if (text.isEmpty())
-            text = syntheticScene(objects);
-        return text;
-    }
-    const tsScene& loadedScene(int objects)
-    {
-        std::unique_ptr<tsScene>& s = scenes[objects];
-        if (!s) {
-            const QByteArray& text = sceneText(objects);
-            s = std::make_unique<tsScene>();
-            const auto start = std::chrono::steady_clock::now();
-            QString error;
-            if (!s->loadJson(text, &error))
-                qFatal("%s", qPrintable(error));
-            firstLoadSeconds[objects] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }
-        return *s;
-    }
-
     std::map<int, std::unique_ptr<Session>> sessions;
     std::map<int, std::unique_ptr<Session>> changingSessions;
-    std::map<int, QByteArray> sceneTexts;
-    std::map<int, std::unique_ptr<tsScene>> scenes;
-    std::map<int, double> firstLoadSeconds;
 };
 
 Fixtures* fixtures = nullptr;
@@ -312,30 +286,6 @@ void lineStripRefreshChanged(benchmark::State& state)
     }
 }
 
-// Text to objects; the scene that takes them is made, and the one before
-// destroyed, outside the timing.
-void sceneLoad(benchmark::State& state)
-{
-    const QByteArray& text = fixtures->sceneText(int(state.range(0)));
-    std::unique_ptr<tsScene> scene;
-    for (auto _ : state) {
-        state.PauseTiming();
-        scene = std::make_unique<tsScene>();
-        state.ResumeTiming();
-        QString error;
-        if (!scene->loadJson(text, &error))
-            state.SkipWithError(qPrintable(error));
-    }
-}
-
-// Objects to the text a save writes; the disk is left out, its speed is not the module's.
-void sceneSave(benchmark::State& state)
-{
-    const tsScene& scene = fixtures->loadedScene(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(scene.toJson());
-}
-
 // Collects each benchmark's median time per iteration and the medians of its
 // counters, to print the summary afterwards.
 class SummaryReporter : public benchmark::ConsoleReporter
@@ -373,11 +323,6 @@ public:
             return 0.0;
         const auto c = it->second.find(counterName);
         return c == it->second.end() ? 0.0 : c->second;
-    }
-    int repetitionsOf(const std::string& name) const
-    {
-        const auto it = repetitions.find(name);
-        return it == repetitions.end() ? 0 : it->second;
     }
     // The fewest repetitions of the benchmarks whose names start with prefix.
     int fewestRepetitions(const std::string& prefix) const
@@ -428,25 +373,10 @@ public:
         std::fprintf(file, "%s\n", text);
     }
     void blank() { line("%s", ""); }
-    void target(const std::string& what, const std::string& figure, const char* target, bool met)
-    {
-        line("  %-60s %-15s %-11s %s", what.c_str(), figure.c_str(), target, met ? "met" : "NOT met");
-    }
 
 private:
     FILE* file;
 };
-
-std::string format(const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(1, 2);
-std::string format(const char* format, ...)
-{
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 // The figures of a --heap run: "panel <class> <bytes>", "inspector <class>
 // <bytes>", "growth <class> <bytes>".
@@ -478,7 +408,7 @@ std::string name(const char* kind, const char* className)
     return std::string(kind) + '/' + className;
 }
 
-void printSummary(const SummaryReporter& r, const char* heapPath, const char* summaryPath)
+void printSummary(const SummaryReporter& r, const char* heapPath, const char* summaryPath, const char* targetsPath)
 {
     Summary s(summaryPath);
 #if defined(__GNUC__) && !defined(__clang__)
@@ -487,7 +417,8 @@ void printSummary(const SummaryReporter& r, const char* heapPath, const char* su
     s.line("Built with %s and Qt %s (running on Qt %s)", __VERSION__, QT_VERSION_STR, qVersion());
 #endif
     s.blank();
-    s.line("Panels: medians of %d repetitions or more, interleaved at random with all others; ratios as \"batches | alternating\"",
+    s.line("Panels in a scene of 8 objects: medians of %d repetitions or more, interleaved at random with all others; "
+           "ratios as \"batches | alternating\"",
            std::min({ r.fewestRepetitions("open/"), r.fewestRepetitions("refresh/"), r.fewestRepetitions("alt/") }));
     s.line("Open (µs)               form  inspector    panel   panel/inspector    panel/form");
     for (const char* c : classNames) {
@@ -498,20 +429,24 @@ void printSummary(const SummaryReporter& r, const char* heapPath, const char* su
                ratio(panel, inspector), r.counter(name("alt/open_inspector_panel", c), "ratio"), ratio(panel, form),
                r.counter(name("alt/open_form_panel", c), "ratio"));
     }
-    s.line("Refresh (µs)       inspector    panel   panel/inspector   panel/form open");
+    // Both sides read every value on every refresh; the bare form has no
+    // values to read, so its open is the floor the refresh is set against.
+    s.line("Refresh, every value read again (µs)");
+    s.line("                     inspector    panel   panel/inspector    panel/form's open");
     for (const char* c : classNames) {
         const double inspector = r.us(name("refresh/inspector", c));
         const double panel = r.us(name("refresh/panel", c));
-        s.line("  %-20s %7.2f  %7.2f     %5.2f | %5.2f     %5.3f | %5.3f", c, inspector, panel, ratio(panel, inspector),
+        s.line("  %-20s %7.2f  %7.2f     %5.2f | %5.2f      %5.3f | %5.3f", c, inspector, panel, ratio(panel, inspector),
                r.counter(name("alt/refresh_inspector_panel", c), "ratio"), ratio(panel, r.us(name("open/form", c))),
                r.counter(name("alt/openform_refreshpanel", c), "ratio"));
     }
-    s.line("Refresh after the object changed, every widget reading its value again (µs)");
-    s.line("                     inspector    panel   panel/inspector");
+    s.line("Refresh after the object changed (its revision moved on) (µs)");
+    s.line("                     inspector    panel   panel/inspector    panel/form's open");
     for (const char* c : classNames) {
         const double inspector = r.us(name("refresh/changed/inspector", c));
         const double panel = r.us(name("refresh/changed/panel", c));
-        s.line("  %-20s %7.2f  %7.2f     %5.2f", c, inspector, panel, ratio(panel, inspector));
+        s.line("  %-20s %7.2f  %7.2f     %5.2f              %5.3f", c, inspector, panel, ratio(panel, inspector),
+               ratio(panel, r.us(name("open/form", c))));
     }
     s.line("Keystroke in the image panel's X origin box: %.2f µs", r.us("keystroke/Overlay2DImage"));
 
@@ -519,33 +454,15 @@ void printSummary(const SummaryReporter& r, const char* heapPath, const char* su
     const std::string stripOpenLong = "linestrip/open/" + std::to_string(longStrip);
     const std::string stripRefresh10 = "linestrip/refresh/" + std::to_string(shortStrip);
     const std::string stripRefreshLong = "linestrip/refresh/" + std::to_string(longStrip);
+    const std::string stripChanged10 = "linestrip/changed/" + std::to_string(shortStrip);
+    const std::string stripChangedLong = "linestrip/changed/" + std::to_string(longStrip);
     s.blank();
     s.line("Line strip (µs)      %d points  %d points   ratio", shortStrip, longStrip);
     s.line("  open               %9.1f  %13.1f  %6.2f", r.us(stripOpen10), r.us(stripOpenLong), ratio(r.ns(stripOpenLong), r.ns(stripOpen10)));
     s.line("  refresh            %9.2f  %13.2f  %6.2f", r.us(stripRefresh10), r.us(stripRefreshLong),
            ratio(r.ns(stripRefreshLong), r.ns(stripRefresh10)));
-    const std::string stripChanged10 = "linestrip/changed/" + std::to_string(shortStrip);
-    const std::string stripChangedLong = "linestrip/changed/" + std::to_string(longStrip);
     s.line("  after a change     %9.2f  %13.2f  %6.2f", r.us(stripChanged10), r.us(stripChangedLong),
            ratio(r.ns(stripChangedLong), r.ns(stripChanged10)));
-
-    s.blank();
-    s.line("Scene (ms)    objects       load       save   load ratio  save ratio  repetitions (load, save)");
-    for (size_t i = 0; i < std::size(sceneSizes); ++i) {
-        const std::string n = std::to_string(sceneSizes[i]);
-        const double load = r.ns("scene/load/" + n);
-        const double save = r.ns("scene/save/" + n);
-        const int loadReps = r.repetitionsOf("scene/load/" + n);
-        const int saveReps = r.repetitionsOf("scene/save/" + n);
-        if (i == 0) {
-            s.line("            %9d  %9.1f  %9.1f                           %d, %d", sceneSizes[i], load / 1e6, save / 1e6,
-                   loadReps, saveReps);
-            continue;
-        }
-        const std::string previous = std::to_string(sceneSizes[i - 1]);
-        s.line("            %9d  %9.1f  %9.1f   %9.2f  %10.2f  %d, %d", sceneSizes[i], load / 1e6, save / 1e6,
-               ratio(load, r.ns("scene/load/" + previous)), ratio(save, r.ns("scene/save/" + previous)), loadReps, saveReps);
-    }
 
     HeapFigures heap;
     const bool haveHeap = heap.read(heapPath);
@@ -558,41 +475,34 @@ void printSummary(const SummaryReporter& r, const char* heapPath, const char* su
         s.line("Heap: not measured (run with --heap=FILE first, then pass --heap_figures=FILE)");
     }
 
-    s.blank();
-    s.line("Targets                                                        figure          target      verdict");
-    const double load10k = r.ns("scene/load/10000");
-    const double load100k = r.ns("scene/load/100000");
-    s.target("scene load, 100000 / 10000 objects", format("%.2f", ratio(load100k, load10k)), "<= 12",
-             load10k > 0 && ratio(load100k, load10k) <= 12.0);
+    TargetLines t(targetsPath);
     for (const char* c : classNames) {
         const double batches = ratio(r.ns(name("refresh/panel", c)), r.ns(name("refresh/inspector", c)));
         const double alternating = r.counter(name("alt/refresh_inspector_panel", c), "ratio");
-        s.target(std::string("refresh / inspector's refresh, ") + c, format("%.2f | %.2f", batches, alternating), "<= 1.0",
-                 batches > 0 && alternating > 0 && std::max(batches, alternating) <= 1.0);
+        t.add(std::string("refresh / inspector's refresh, ") + c, printed("%.2f | %.2f", batches, alternating), "<= 1.0",
+              batches > 0 && alternating > 0 && std::max(batches, alternating) <= 1.0);
     }
     for (const char* c : classNames) {
         const double batches = ratio(r.ns(name("open/panel", c)), r.ns(name("open/inspector", c)));
         const double alternating = r.counter(name("alt/open_inspector_panel", c), "ratio");
-        s.target(std::string("open / inspector's open, ") + c, format("%.2f | %.2f", batches, alternating), "<= 1.3",
-                 batches > 0 && alternating > 0 && std::max(batches, alternating) <= 1.3);
+        t.add(std::string("open / inspector's open, ") + c, printed("%.2f | %.2f", batches, alternating), "<= 1.3",
+              batches > 0 && alternating > 0 && std::max(batches, alternating) <= 1.3);
     }
     const double stripOpen = ratio(r.ns(stripOpenLong), r.ns(stripOpen10));
     const double stripRefresh = ratio(r.ns(stripRefreshLong), r.ns(stripRefresh10));
-    s.target(format("line strip open, %d / %d points", longStrip, shortStrip), format("%.2f", stripOpen), "<= 1.3",
-             stripOpen > 0 && stripOpen <= 1.3);
-    s.target(format("line strip refresh, %d / %d points", longStrip, shortStrip), format("%.2f", stripRefresh), "<= 1.3",
-             stripRefresh > 0 && stripRefresh <= 1.3);
-    // A refresh that finds the object unchanged reads no point at all; the
-    // one after a change is where a walk over the points would show.
+    t.add(printed("line strip open, %d / %d points", longStrip, shortStrip), printed("%.2f", stripOpen), "<= 1.3",
+          stripOpen > 0 && stripOpen <= 1.3);
+    t.add(printed("line strip refresh, %d / %d points", longStrip, shortStrip), printed("%.2f", stripRefresh), "<= 1.3",
+          stripRefresh > 0 && stripRefresh <= 1.3);
     const double stripChanged = ratio(r.ns(stripChangedLong), r.ns(stripChanged10));
-    s.target(format("line strip refresh after a change, %d / %d points", longStrip, shortStrip), format("%.2f", stripChanged),
-             "<= 1.3", stripChanged > 0 && stripChanged <= 1.3);
+    t.add(printed("line strip refresh after a change, %d / %d points", longStrip, shortStrip), printed("%.2f", stripChanged),
+          "<= 1.3", stripChanged > 0 && stripChanged <= 1.3);
     // A block leaked in even one cycle of sixteen (16 bytes at the least)
     // would add a byte per cycle; less than that is a cache settling, not growth.
     for (const char* c : classNames) {
         const long growth = heap.get("growth", c);
-        s.target(format("heap growth, %d open/close cycles, %s", heapCycles, c),
-                 haveHeap ? format("%ld bytes", growth) : std::string("not measured"), "< 1 B/cycle", haveHeap && growth < heapCycles);
+        t.add(printed("heap growth, %d open/close cycles, %s", heapCycles, c),
+              haveHeap ? printed("%ld bytes", growth) : std::string("not measured"), "< 1 B/cycle", haveHeap && growth < heapCycles);
     }
 }
 
@@ -653,40 +563,7 @@ int measureHeap(const char* path)
     return 0;
 }
 
-// The value of a "--flag=value" argument, left in place for the benchmark library.
-std::string flagValue(int argc, char** argv, const char* flag)
-{
-    const size_t length = std::strlen(flag);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], flag, length) == 0 && argv[i][length] == '=')
-            return argv[i] + length + 1;
-    }
-    return std::string();
-}
-
-// Whether the benchmark filter (a regular expression, "-" in front to
-// exclude) selects a benchmark.
-bool selected(const std::string& filter, const std::string& benchmark)
-{
-    if (filter.empty() || filter == "all" || filter == ".")
-        return true;
-    if (filter[0] == '-')
-        return !std::regex_search(benchmark, std::regex(filter.substr(1)));
-    return std::regex_search(benchmark, std::regex(filter));
-}
-
-// A load that the code makes slow (quadratic in the objects, 100,000 take
-// over a minute) would keep the run going for a quarter of an hour: it gets
-// as many of the asked repetitions as fit in a minute, and three at the
-// least. The load that the save benchmark needs anyway tells its time.
-int sceneLoadRepetitions(int objects, int asked)
-{
-    const double seconds = fixtures->firstLoadSeconds[objects];
-    const int fit = seconds > 0 ? int(60.0 / seconds) : asked;
-    return std::min(asked, std::max(3, fit));
-}
-
-void registerBenchmarks(int argc, char** argv)
+void registerBenchmarks()
 {
     for (const char* c : classNames) {
         benchmark::RegisterBenchmark(name("open/form", c).c_str(), batch, formOpen, c);
@@ -705,18 +582,6 @@ void registerBenchmarks(int argc, char** argv)
     benchmark::RegisterBenchmark("linestrip/open", lineStripOpen)->Arg(shortStrip)->Arg(longStrip);
     benchmark::RegisterBenchmark("linestrip/refresh", lineStripRefresh)->Arg(shortStrip)->Arg(longStrip);
     benchmark::RegisterBenchmark("linestrip/changed", lineStripRefreshChanged)->Arg(shortStrip)->Arg(longStrip);
-    const std::string filter = flagValue(argc, argv, "--benchmark_filter");
-    const std::string asked = flagValue(argc, argv, "--benchmark_repetitions");
-    for (int n : sceneSizes) {
-        benchmark::internal::Benchmark* load = benchmark::RegisterBenchmark("scene/load", sceneLoad)->Arg(n)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("scene/save", sceneSave)->Arg(n)->Unit(benchmark::kMillisecond);
-        const int repetitions = asked.empty() ? 1 : std::atoi(asked.c_str());
-        // Repetitions of its own put "/repeats:N" into the benchmark's name.
-        if (repetitions > 3 && selected(filter, "scene/load/" + std::to_string(n) + "/repeats:" + asked)) {
-            fixtures->loadedScene(n);
-            load->Repetitions(sceneLoadRepetitions(n, repetitions));
-        }
-    }
 }
 
 } // namespace
@@ -728,6 +593,7 @@ int main(int argc, char** argv)
     const char* heapPath = takeFlag(argc, argv, "--heap");
     const char* heapFigures = takeFlag(argc, argv, "--heap_figures");
     const char* summaryPath = takeFlag(argc, argv, "--summary");
+    const char* targetsPath = takeFlag(argc, argv, "--targets");
     QApplication app(argc, argv);
     Fixtures f;
     fixtures = &f;
@@ -739,14 +605,14 @@ int main(int argc, char** argv)
     if (heapPath)
         return measureHeap(heapPath);
 
-    registerBenchmarks(argc, argv);
+    registerBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    printSummary(reporter, heapFigures, summaryPath);
+    printSummary(reporter, heapFigures, summaryPath, targetsPath);
     benchmark::Shutdown();
     return 0;
 }

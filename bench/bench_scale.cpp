@@ -2,16 +2,19 @@
 // What the editor costs as its scene grows, on the real window: selecting an
 // overlay until its panel is painted, the object commands and their undo,
 // undo of steps on objects far apart, a keystroke in the object list's
-// filter box, and an image panel whose channel list ticks as many entries as
-// there are channels; with --strip=N, one cell edit
-// in a line strip of N points. One scene size a process
-// (--objects=N): a scene held by an earlier run would slow the allocations
-// of the next and flatter the growth. After the runs it prints a target line
-// for each figure.
+// filter box, each panel's open and its refresh after a change against the
+// same in a scene of eight objects, and an image
+// panel whose channel list ticks as many entries as there are channels; with
+// --strip=N, one cell edit in a line strip of N points added to the scene.
+// One scene size a process (--objects=N): a scene held by an earlier run
+// would slow the allocations of the next and flatter the growth. After the
+// runs it prints a target line for each figure and each repetition.
 #include "BenchFlags.h"
+#include "BenchTargets.h"
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
 #include "SyntheticScene.h"
+#include "tsClassInfo.h"
 #include "tsCustomView.h"
 #include "tsObject.h"
 #include "tsProperty.h"
@@ -42,30 +45,36 @@
 namespace {
 
 int objects = 1000;
-// With --strip=N the scene is one line strip of N points instead.
+// With --strip=N the scene also holds a line strip of N points.
 int stripPoints = 0;
 
-QByteArray stripScene(int points)
+// The scene with a line strip of that many points as its last object.
+QByteArray withStrip(QByteArray scene, int points)
 {
-    QByteArray json = R"({ "objects": [ { "class": "Channel", "name": "Main" },
-        { "class": "Overlay2DLineStrip", "name": "Strip", "calls": [ ["addChannel", "Channel::Main"])";
+    QByteArray strip = R"(,
+{ "class": "Overlay2DLineStrip", "name": "LongStrip", "calls": [ ["addChannel", "Channel::C0"])";
     for (int i = 0; i < points; ++i)
-        json += R"(, ["addVertex", ")" + QByteArray::number(i * 0.0001) + R"(", "0.5"])";
-    return json + "] } ] }\n";
+        strip += R"(, ["addVertex", ")" + QByteArray::number(i * 0.0001) + R"(", "0.5"])";
+    strip += " ] }";
+    // Where the list of objects closes.
+    return scene.insert(scene.lastIndexOf("\n]"), strip);
 }
 
-// The editor on the synthetic scene of the process's size, shown offscreen.
+// The editor on the synthetic scene of the process's size, shown offscreen;
+// beside it, the scene of eight objects that panels are compared in.
 struct Fixture
 {
     Fixture()
     {
         QString error;
+        if (!small.loadJson(smallSyntheticScene(), &error))
+            qFatal("%s", qPrintable(error));
         if (!module.load(QStringLiteral(KROVERLAY_MODULE_PATH), &error))
             qFatal("%s", qPrintable(error));
         window = std::make_unique<EditorWindow>(module);
         path = dir.filePath(QStringLiteral("scene.scene.json"));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(stripPoints ? stripScene(stripPoints) : syntheticScene(objects)) < 0)
+        if (!file.open(QIODevice::WriteOnly) || file.write(stripPoints ? withStrip(syntheticScene(objects), stripPoints) : syntheticScene(objects)) < 0)
             qFatal("cannot write %s", qPrintable(path));
         file.close();
         if (!window->openScene(path, &error))
@@ -94,6 +103,8 @@ struct Fixture
     QString path;
     ModuleLoader module;
     std::unique_ptr<EditorWindow> window;
+    tsScene small;
+    tsToolBasedEditor smallEditor{ &small };
 };
 
 Fixture* fixture = nullptr;
@@ -254,12 +265,80 @@ void channelList(benchmark::State& state)
     }
 }
 
+// The overlays both scenes hold, one of each class, named alike.
+const char* const overlays[] = { "Image0", "Strip1", "Text2", "Line3" };
+
+// A panel for the object, made through the module's factory as the window
+// makes it, with its first update.
+std::unique_ptr<tsCustomView> openPanel(tsObject* object, tsToolBasedEditor* editor)
+{
+    std::unique_ptr<tsCustomView> panel(fixture->module.create(object->getClassInfo(), fixture->window.get(), editor));
+    if (!panel)
+        qFatal("no panel for %s", object->getName());
+    panel->update(object, nullptr);
+    return panel;
+}
+
+// Times small, then large, once each iteration, each on its own, so that
+// both see the same moments of a shared machine; the counters give each
+// side's time and large / small.
+template <typename Small, typename Large>
+void inTurn(benchmark::State& state, Small small, Large large)
+{
+    clock::duration smallTime{};
+    clock::duration largeTime{};
+    for (auto _ : state) {
+        const auto start = clock::now();
+        small();
+        const auto between = clock::now();
+        large();
+        largeTime += clock::now() - between;
+        smallTime += between - start;
+    }
+    const double iterations = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["small_us"] = std::chrono::duration<double, std::micro>(smallTime).count() / iterations;
+    state.counters["large_us"] = std::chrono::duration<double, std::micro>(largeTime).count() / iterations;
+    state.counters["ratio"] = double(largeTime.count()) / double(std::max<clock::rep>(smallTime.count(), 1));
+}
+
+// A panel opened (factory and first update) and closed, in the scene of
+// eight objects and in this process's scene in turn.
+void panelOpen(benchmark::State& state, const char* name)
+{
+    Fixture& f = *fixture;
+    tsObject* small = f.small.findObject(name);
+    tsObject* large = f.window->scene()->findObject(name);
+    auto open = [](tsObject* o, tsToolBasedEditor* editor) {
+        openPanel(o, editor).reset();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    inTurn(state, [&] { open(small, &f.smallEditor); }, [&] { open(large, f.window->editor()); });
+}
+
+// An open panel's refresh after its object changed (the revision moved on,
+// as a write moves it), in the scene of eight objects and in this process's
+// scene in turn.
+void panelRefresh(benchmark::State& state, const char* name)
+{
+    Fixture& f = *fixture;
+    tsObject* small = f.small.findObject(name);
+    tsObject* large = f.window->scene()->findObject(name);
+    const std::unique_ptr<tsCustomView> smallPanel = openPanel(small, &f.smallEditor);
+    const std::unique_ptr<tsCustomView> largePanel = openPanel(large, f.window->editor());
+    auto refresh = [](tsObject* o, tsCustomView* panel) {
+        o->touch();
+        panel->update(nullptr, nullptr);
+    };
+    inTurn(state, [&] { refresh(small, smallPanel.get()); }, [&] { refresh(large, largePanel.get()); });
+}
+
 // One cell of the strip's point table typed into and committed, as the
 // cell editor commits it, until the window is painted.
 void stripCellEdit(benchmark::State& state)
 {
     Fixture& f = *fixture;
-    f.window->select(f.row("Strip"));
+    f.window->select(f.row("LongStrip"));
     f.settle();
     auto* table = f.window->panel() ? f.window->panel()->findChild<QTableView*>() : nullptr;
     if (!table) {
@@ -275,63 +354,79 @@ void stripCellEdit(benchmark::State& state)
     }
 }
 
+// Each repetition's time and counters, in the order they ran.
 class Collector : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             const std::string name = run.run_name.function_name;
-            milliseconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+            milliseconds[name].push_back(run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3);
             for (const auto& counter : run.counters)
-                counters[name][counter.first] = counter.second.value;
+                counters[name][counter.first].push_back(counter.second.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> milliseconds;
-    std::map<std::string, std::map<std::string, double>> counters;
+    const std::vector<double>& time(const std::string& name) const { return find(milliseconds, name); }
+    const std::vector<double>& counter(const std::string& name, const std::string& counterName) const
+    {
+        const auto it = counters.find(name);
+        return it == counters.end() ? none : find(it->second, counterName);
+    }
+
+private:
+    static const std::vector<double>& find(const std::map<std::string, std::vector<double>>& figures, const std::string& name)
+    {
+        const auto it = figures.find(name);
+        return it == figures.end() ? none : it->second;
+    }
+    static inline const std::vector<double> none;
+    std::map<std::string, std::vector<double>> milliseconds;
+    std::map<std::string, std::map<std::string, std::vector<double>>> counters;
 };
 
-void target(FILE* out, const std::string& what, double figure, double limit, const char* unit = "ms")
+// One target line for each repetition's figure; a figure that was not
+// measured gets one line, not met.
+void target(TargetLines& out, const std::string& what, const std::vector<double>& figures, double limit, const char* unit,
+            double scale = 1.0)
 {
     const std::string line = what + ", " + std::to_string(objects) + " objects";
-    std::fprintf(out, "  %-66s %9.2f %-3s <= %g %-3s %s\n", line.c_str(), figure, unit, limit, unit,
-                 figure > 0 && figure <= limit ? "met" : "NOT met");
+    const std::string bound = printed("<= %g%s%s", limit, *unit ? " " : "", unit);
+    if (figures.empty())
+        out.add(line, "not measured", bound, false);
+    for (double figure : figures) {
+        figure *= scale;
+        out.add(line, printed("%.2f%s%s", figure, *unit ? " " : "", unit), bound, figure > 0 && figure <= limit);
+    }
 }
 
-void printTargets(const Collector& c, FILE* out)
+void printTargets(const Collector& c, TargetLines& out)
 {
     if (stripPoints) {
-        const auto it = c.milliseconds.find("editor/strip_cell_edit");
-        const double figure = it == c.milliseconds.end() ? 0.0 : it->second;
-        std::fprintf(out, "  %-66s %9.2f ms  <= 16 ms  %s\n",
-                     ("one cell edit in a line strip of " + std::to_string(stripPoints) + " points, until painted").c_str(),
-                     figure, figure > 0 && figure <= 16 ? "met" : "NOT met");
+        target(out, "one cell edit in a line strip of " + std::to_string(stripPoints) + " points, until painted",
+               c.time("editor/strip_cell_edit"), 16, "ms");
         return;
     }
-    auto at = [&c](const char* name) {
-        const auto it = c.milliseconds.find(name);
-        return it == c.milliseconds.end() ? 0.0 : it->second;
-    };
-    auto counter = [&c](const char* name, const char* counterName) {
-        const auto it = c.counters.find(name);
-        if (it == c.counters.end())
-            return 0.0;
-        const auto value = it->second.find(counterName);
-        return value == it->second.end() ? 0.0 : value->second;
-    };
-    target(out, "select an overlay until its panel is painted", at("editor/select"), 16);
+    target(out, "select an overlay until its panel is painted", c.time("editor/select"), 16, "ms");
     for (const char* command : { "duplicate", "add", "rename", "remove" }) {
         const std::string name = std::string("editor/") + command;
-        target(out, std::string(command) + " until painted", counter(name.c_str(), "command_ms"), 50);
-        target(out, std::string("undo of ") + command + " until painted", counter(name.c_str(), "undo_ms"), 50);
+        target(out, std::string(command) + " until painted", c.counter(name, "command_ms"), 50, "ms");
+        target(out, std::string("undo of ") + command + " until painted", c.counter(name, "undo_ms"), 50, "ms");
     }
-    target(out, "undo and redo of steps on objects far apart", at("editor/undo_across") / 2, 16);
-    target(out, "a keystroke in the object filter until painted", at("editor/filter_keystroke"), 16);
+    target(out, "undo and redo of steps on objects far apart, a step", c.time("editor/undo_across"), 16, "ms", 0.5);
+    for (const char* name : overlays) {
+        const tsObject* o = fixture->small.findObject(name);
+        const std::string className = o->getClassInfo()->getName();
+        target(out, "panel open / in 8 objects, " + className, c.counter("panel/open/" + className, "ratio"), 3, "");
+        target(out, "panel refresh after a change / in 8 objects, " + className,
+               c.counter("panel/refresh/" + className, "ratio"), 3, "");
+    }
+    target(out, "a keystroke in the object filter until painted", c.time("editor/filter_keystroke"), 16, "ms");
     // Linear in the channels: the same time for each, at any scene size.
-    target(out, "channel list, open and paint, per channel ticked", at("editor/channel_list") * 1e3 / objects, 20, "µs");
+    target(out, "channel list, open and paint, per channel ticked", c.time("editor/channel_list"), 20, "µs", 1e3 / objects);
 }
 
 void registerSceneBenchmarks()
@@ -343,6 +438,11 @@ void registerSceneBenchmarks()
     benchmark::RegisterBenchmark("editor/remove", remove)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/undo_across", undoAcross)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/filter_keystroke", filterKeystroke)->Unit(benchmark::kMillisecond);
+    for (const char* name : overlays) {
+        const std::string className = fixture->small.findObject(name)->getClassInfo()->getName();
+        benchmark::RegisterBenchmark(("panel/open/" + className).c_str(), panelOpen, name)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("panel/refresh/" + className).c_str(), panelRefresh, name)->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark("editor/channel_list", channelList)->Unit(benchmark::kMillisecond);
 }
 
@@ -372,10 +472,8 @@ int main(int argc, char** argv)
         return 1;
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    FILE* out = targetsPath ? std::fopen(targetsPath, "a") : stdout;
-    printTargets(collector, out ? out : stdout);
-    if (out && out != stdout)
-        std::fclose(out);
+    TargetLines targets(targetsPath);
+    printTargets(collector, targets);
     benchmark::Shutdown();
     return 0;
 }

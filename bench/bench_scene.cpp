@@ -3,11 +3,14 @@
 // slows its allocations or hides in its memory: the editor's start-up on a
 // synthetic scene file of N objects up to its first paint, the memory that
 // start-up takes per object (peak resident set over the resident set before
-// the window), and the scene load against QJsonDocument::fromJson on the same
-// text. Prints figure lines and target lines; scripts/bench.sh runs it once
-// for each size.
+// the window), the editor's save of the scene against QJsonDocument::toJson
+// of the same scene written the same way, and the scene load against
+// QJsonDocument::fromJson on the same text. Prints a figure line and target
+// lines; scripts/bench.sh runs it three times for each size.
 //
-//   bench_scene N [--figures=FILE]    FILE gets the lines too (appended)
+//   bench_scene N [--figures=FILE] [--targets=FILE]    FILE gets the lines too (appended)
+#include "BenchFlags.h"
+#include "BenchTargets.h"
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
 #include "SyntheticScene.h"
@@ -17,14 +20,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -94,42 +99,13 @@ std::vector<double> timings(int repetitions, What what)
     return seconds;
 }
 
-class Output
+// Writes text as a save does, through a QSaveFile synced to the disk: the
+// yardstick's half of the save, so that both sides pay the same disk.
+bool writeSynced(const QString& path, const QByteArray& text)
 {
-public:
-    explicit Output(const char* path) : file(path ? std::fopen(path, "a") : nullptr) {}
-    ~Output()
-    {
-        if (file)
-            std::fclose(file);
-    }
-    Output(const Output&) = delete;
-    Output& operator=(const Output&) = delete;
-
-    void line(const std::string& text)
-    {
-        std::printf("%s\n", text.c_str());
-        if (file)
-            std::fprintf(file, "%s\n", text.c_str());
-    }
-    // The layout of bench_panels' target lines, so that the two read as one table.
-    void target(const std::string& what, const std::string& figure, const char* target, bool met)
-    {
-        char text[256];
-        std::snprintf(text, sizeof text, "  %-60s %-15s %-11s %s", what.c_str(), figure.c_str(), target,
-                      met ? "met" : "NOT met");
-        line(text);
-    }
-
-private:
-    FILE* file;
-};
-
-std::string printed(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush()
+        && ::fsync(file.handle()) == 0 && file.commit();
 }
 
 } // namespace
@@ -138,15 +114,14 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const char* figures = takeFlag(argc, argv, "--figures");
+    const char* targetsPath = takeFlag(argc, argv, "--targets");
     QApplication app(argc, argv);
+    // The window keeps its layout and recent files; a run leaves the user's alone.
+    QStandardPaths::setTestModeEnabled(true);
     const int objects = argc > 1 ? std::atoi(argv[1]) : 0;
-    const char* figures = nullptr;
-    for (int i = 2; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--figures=", 10) == 0)
-            figures = argv[i] + 10;
-    }
     if (objects <= 0) {
-        std::fprintf(stderr, "usage: bench_scene OBJECTS [--figures=FILE]\n");
+        std::fprintf(stderr, "usage: bench_scene OBJECTS [--figures=FILE] [--targets=FILE]\n");
         return 1;
     }
 
@@ -165,6 +140,10 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // Fewer repetitions for larger scenes (two at 1,000,000 objects), each
+    // after one left out that pays for pages the process has not touched yet.
+    const int repetitions = std::clamp(2000000 / objects, 2, 15);
+
     // A first window, made and closed, loads the fonts, styles and plugins
     // that any start-up loads whatever the scene.
     {
@@ -178,6 +157,11 @@ int main(int argc, char** argv)
     const long before = statusKb("VmRSS");
     double startup = 0;
     long peak = 0;
+    double save = 0;
+    double write = 0;
+    // The file's text, read once the start-up is measured, so that it is
+    // not in the memory the start-up is charged with.
+    QByteArray text;
     {
         QElapsedTimer timer;
         timer.start();
@@ -200,39 +184,71 @@ int main(int argc, char** argv)
             getrusage(RUSAGE_SELF, &usage);
             peak = usage.ru_maxrss;
         }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        text = file.readAll();
+
+        // Save: the editor's own, to a file beside the scene, against the
+        // same scene as a QJsonDocument written by Qt's writer to a file of
+        // its own, the two in turn.
+        const QString saved = folder.filePath(QStringLiteral("saved.json"));
+        const QString written = folder.filePath(QStringLiteral("written.json"));
+        const QJsonDocument document = QJsonDocument::fromJson(text);
+        std::vector<double> saves;
+        std::vector<double> writes;
+        for (int i = 0; i <= repetitions; ++i) {
+            QElapsedTimer each;
+            each.start();
+            if (!window.saveScene(saved, &error)) {
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                return 1;
+            }
+            const double saving = double(each.nsecsElapsed()) / 1e9;
+            each.restart();
+            if (!writeSynced(written, document.toJson()))
+                qFatal("cannot write %s", qPrintable(written));
+            const double writing = double(each.nsecsElapsed()) / 1e9;
+            if (i > 0) {
+                saves.push_back(saving);
+                writes.push_back(writing);
+            }
+        }
+        save = median(saves);
+        write = median(writes);
     }
     const double bytesPerObject = double(peak - before) * 1024.0 / objects;
 
     // The load against the JSON parser alone, each load into a scene of its
-    // own with no other scene held; fewer repetitions for larger scenes.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 1;
-    const QByteArray text = file.readAll();
-    const int repetitions = std::clamp(2000000 / objects, 3, 15);
+    // own with no other scene held.
     const double parse = median(timings(repetitions, [&] { QJsonDocument::fromJson(text); }));
     const double load = median(timings(repetitions, [&] {
         tsScene scene;
         if (!scene.loadJson(text, &error))
             qFatal("%s", qPrintable(error));
     }));
-    const double ratio = parse > 0 ? load / parse : 0.0;
+    const double loadRatio = parse > 0 ? load / parse : 0.0;
+    const double saveRatio = write > 0 ? save / write : 0.0;
 
-    Output out(figures);
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "Scene of %d objects (%.1f MB), a process of its own: start-up %.0f ms, memory %.0f bytes an object "
-                  "(peak %ld kB over %ld kB%s), load %.1f ms, fromJson %.1f ms",
-                  objects, double(text.size()) / 1e6, startup * 1e3, bytesPerObject, peak, before,
-                  peakReset ? "" : ", peak of the whole process", load * 1e3, parse * 1e3);
-    out.line(line);
-    const std::string n = std::to_string(objects);
+    const std::string line = printed(
+        "Scene of %d objects (%.1f MB), a process of its own: start-up %.0f ms, memory %.0f bytes an object "
+        "(peak %ld kB over %ld kB%s), load %.1f ms, fromJson %.1f ms, save %.1f ms, toJson and write %.1f ms",
+        objects, double(text.size()) / 1e6, startup * 1e3, bytesPerObject, peak, before,
+        peakReset ? "" : ", peak of the whole process", load * 1e3, parse * 1e3, save * 1e3, write * 1e3);
+    std::printf("%s\n", line.c_str());
+    if (FILE* out = figures ? std::fopen(figures, "a") : nullptr) {
+        std::fprintf(out, "%s\n", line.c_str());
+        std::fclose(out);
+    }
+    TargetLines targets(targetsPath);
+    const std::string n = std::to_string(objects) + " objects";
     const double startupLimit = objects >= 1000000 ? 10.0 : 1.0;
-    out.target("start-up to first paint, " + n + " objects", printed("%.0f ms", startup * 1e3),
-               objects >= 1000000 ? "<= 10 s" : "<= 1 s", startup <= startupLimit);
-    out.target("memory (max RSS) an object, " + n + " objects", printed("%.0f B", bytesPerObject), "<= 1.5 KB",
-               bytesPerObject <= 1536.0);
-    out.target("scene load / QJsonDocument::fromJson, " + n + " objects", printed("%.2f", ratio), "<= 6",
-               ratio > 0 && ratio <= 6.0);
+    targets.add("start-up to first paint, " + n, printed("%.0f ms", startup * 1e3),
+                objects >= 1000000 ? "<= 10 s" : "<= 1 s", startup <= startupLimit);
+    targets.add("memory (max RSS) an object, " + n, printed("%.0f B", bytesPerObject), "<= 1.5 KB", bytesPerObject <= 1536.0);
+    targets.add("scene load / QJsonDocument::fromJson, " + n, printed("%.2f", loadRatio), "<= 6",
+                loadRatio > 0 && loadRatio <= 6.0);
+    targets.add("save / QJsonDocument::toJson and write, " + n, printed("%.2f", saveRatio), "<= 6",
+                saveRatio > 0 && saveRatio <= 6.0);
     return 0;
 }

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the benchmarks in release mode and runs them offscreen: first the
-# heap figures, with glibc's thread cache off, then each scene size in a
-# process of its own (start-up, memory, load), then every timing, its
-# repetitions interleaved at random with those of all the others; then a
-# summary with the machine, the code and each target met or not.
+# Builds the benchmarks in release mode and runs them offscreen, each figure
+# three times: the panels in a small scene (heap, with glibc's thread cache
+# off, then timings, their repetitions interleaved at random), three runs;
+# then for each scene size the start-up, memory, load and save, three
+# processes of their own, and the editor's window on that scene (selection,
+# object commands, undo, panels against a scene of eight objects, a cell edit
+# in a long line strip), three repetitions. Ends with a summary: the machine,
+# its load, the code, and each target with the figures of its three runs,
+# met only when all three met it.
 #
-#   scripts/bench.sh                 run everything (about ten minutes)
+#   scripts/bench.sh                 run everything (about twenty minutes)
 #   scripts/bench.sh --update-doc    the same, then put the summary into docs/benchmarks.md
-#   scripts/bench.sh --benchmark_filter=refresh    further options go to the benchmark program
+#   scripts/bench.sh --benchmark_filter=refresh    further options go to the panel benchmarks
 #   KROVERLAY_BENCH_SCENES="1000 10000" scripts/bench.sh    other scene sizes (default: 1,000 to 1,000,000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,48 +37,72 @@ bench="$build/bin/bench_panels"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
+runs=3
+targets="$work/targets.txt"
+: >"$targets"
+load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
+started=$(date -u +%s)
 
-echo "== Heap, glibc thread cache off"
-GLIBC_TUNABLES=glibc.malloc.tcache_count=0 "$bench" --heap="$work/heap.txt"
+for run in $(seq "$runs"); do
+    echo "== Panels, run $run of $runs: heap, glibc thread cache off"
+    GLIBC_TUNABLES=glibc.malloc.tcache_count=0 "$bench" --heap="$work/heap$run.txt"
+    echo
+    echo "== Panels, run $run of $runs: timings"
+    # Medians of five repetitions; random interleaving runs the repetitions
+    # of all benchmarks in a shuffled order, so that drift of a shared
+    # machine falls on every benchmark alike and every ratio comes from one run.
+    "$bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
+        --benchmark_report_aggregates_only=true --heap_figures="$work/heap$run.txt" --summary="$work/summary$run.txt" \
+        --targets="$targets" ${options[@]+"${options[@]}"}
+    echo
+done
 
-echo
-echo "== Scenes, each size in a process of its own"
 : >"$work/scenes.txt"
 for objects in ${KROVERLAY_BENCH_SCENES:-1000 10000 100000 1000000}; do
-    "$build/bin/bench_scene" "$objects" --figures="$work/scenes.txt"
+    for run in $(seq "$runs"); do
+        echo "== Scene of $objects objects, run $run of $runs: start-up, memory, load, save"
+        "$build/bin/bench_scene" "$objects" --figures="$work/scenes.txt" --targets="$targets"
+        echo
+    done
+    # One process a scene size: a scene held by an earlier run would slow
+    # the allocations of the next and flatter the growth.
+    echo "== The editor on a scene of $objects objects, $runs repetitions"
+    "$build/bin/bench_scale" --objects="$objects" --benchmark_repetitions="$runs" --benchmark_color=false --targets="$targets"
+    echo
+    echo "== The editor on a scene of $objects objects and a line strip of 100000 points, $runs repetitions"
+    "$build/bin/bench_scale" --objects="$objects" --strip=100000 --benchmark_repetitions="$runs" --benchmark_color=false --targets="$targets"
+    echo
 done
-
-echo
-echo "== Timings"
-# Medians of nine repetitions; random interleaving runs the repetitions of
-# all benchmarks in a shuffled order, so that drift of a shared machine
-# falls on every benchmark alike and every ratio comes from one run.
-"$bench" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
-    --benchmark_report_aggregates_only=true --heap_figures="$work/heap.txt" --summary="$work/summary.txt" \
-    ${options[@]+"${options[@]}"}
-
-echo
-echo "== The editor as its scene grows, one scene size a process"
-: >"$work/scale.txt"
-for objects in 1000 10000 100000; do
-    "$build/bin/bench_scale" --objects="$objects" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-        --targets="$work/scale.txt"
-done
-"$build/bin/bench_scale" --strip=100000 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-    --targets="$work/scale.txt"
 
 cpu=$(grep -m 1 '^model name' /proc/cpuinfo | sed 's/^[^:]*: *//')
+minutes=$(( ($(date -u +%s) - started + 59) / 60 ))
 {
     echo "Command: scripts/bench.sh${options[*]+ ${options[*]}}"
     echo "Code:    $(git describe --always --dirty 2>/dev/null || echo unknown) of $(git log -1 --format=%cs 2>/dev/null || echo '?')"
     echo "Machine: $(nproc) cores, ${cpu}, Debian $(cat /etc/debian_version), release build ($build)"
-    cat "$work/summary.txt"
+    echo "Load:    ${load_before} before the run, $(cut -d ' ' -f 1-3 /proc/loadavg) after it (1, 5, 15 minutes); it took ${minutes} min"
+    if [ -f "$work/summary1.txt" ]; then
+        echo
+        echo "The first of the $runs runs of the panel benchmarks:"
+        cat "$work/summary1.txt"
+    fi
     echo
-    echo "Scenes, each size in a process of its own (start-up: the editor's window, the file opened, until its first paint)"
+    echo "Scenes, each size in a process of its own, $runs runs (start-up: the editor's window, the file opened, until its first paint)"
     cat "$work/scenes.txt"
     echo
-    echo "The editor as its scene grows (medians of 3, one process a scene size)"
-    cat "$work/scale.txt"
+    echo "Targets: the figure of each of the $runs runs (a process each, or a repetition each for the editor's"
+    echo "window and the strip), met only when every run met it"
+    awk -F '\t' -v runs="$runs" '
+        !($1 in count) { order[++n] = $1 }
+        { figures[$1] = figures[$1] (count[$1]++ ? " / " : "") $2; target[$1] = $3; met[$1] += $4 }
+        END {
+            for (i = 1; i <= n; i++) {
+                w = order[i]
+                verdict = (count[w] >= runs && met[w] == count[w]) ? "met" : "NOT met"
+                printf "  %-84s %-34s %-11s %s\n", w, figures[w], target[w], verdict
+            }
+        }
+    ' "$targets"
 } >"$work/block.txt"
 echo
 echo "== Summary"
