@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -202,6 +203,23 @@ tsClassInfo* tsScene::getClass(int index) const
 const std::vector<QByteArray>& tsScene::getFileClassNames() const
 {
     return content->fileClassNames;
+}
+
+bool tsScene::addFileClass(std::unique_ptr<tsClassInfo> info)
+{
+    if (findClass(info->getName()))
+        return false;
+    content->fileClassNames.push_back(info->getName());
+    content->putClass(std::move(info));
+    return true;
+}
+
+std::unique_ptr<tsClassInfo> tsScene::takeFileClass(const char* name)
+{
+    const auto& names = content->fileClassNames;
+    if (std::find(names.begin(), names.end(), QByteArray(name)) == names.end())
+        return nullptr;
+    return content->takeClass(name);
 }
 
 int tsScene::indexOfObject(const tsObject* object) const

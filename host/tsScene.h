@@ -101,6 +101,13 @@ public:
     tsClassInfo* getClass(int index) const;
     // The classes the scene file defined itself, in its order.
     const std::vector<QByteArray>& getFileClassNames() const;
+    // Adds a class as one the scene file defines (saving writes it): the
+    // class of objects pasted from another scene. False, and the class
+    // destroyed, for a name the scene has.
+    bool addFileClass(std::unique_ptr<tsClassInfo> info);
+    // Takes such a class out again; null where objects are of it or the
+    // scene file does not define it.
+    std::unique_ptr<tsClassInfo> takeFileClass(const char* name);
     // -1 for an object that is not in the scene.
     int indexOfObject(const tsObject* object) const;
     // Puts an object made for this scene (or taken out of it) at that place

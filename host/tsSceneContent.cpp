@@ -34,6 +34,19 @@ void tsSceneContent::putClass(std::unique_ptr<tsClassInfo> info)
     indexed = classes.back().get();
 }
 
+std::unique_ptr<tsClassInfo> tsSceneContent::takeClass(const char* name)
+{
+    const tsClassInfo* found = findClass(name);
+    if (!found || !objectsOfClass(name).empty())
+        return nullptr;
+    const auto at = std::find_if(classes.begin(), classes.end(), [&](const auto& c) { return c.get() == found; });
+    std::unique_ptr<tsClassInfo> taken = std::move(*at);
+    classes.erase(at);
+    classIndex.remove(key(name));
+    fileClassNames.erase(std::remove(fileClassNames.begin(), fileClassNames.end(), QByteArray(name)), fileClassNames.end());
+    return taken;
+}
+
 tsClassInfo* tsSceneContent::findClass(const char* name) const
 {
     return name ? classIndex.value(key(name)) : nullptr;

@@ -29,6 +29,10 @@ public:
     // Adds a class, or replaces the one of its name (objects of the old one
     // must be gone: there are none while a file is read).
     void putClass(std::unique_ptr<tsClassInfo> info);
+    // Takes out a class that no object here is of, with its place among the
+    // file's classes, and hands it over; null for an unknown class or one
+    // that objects are of.
+    std::unique_ptr<tsClassInfo> takeClass(const char* name);
     tsClassInfo* findClass(const char* name) const;
     const std::vector<std::unique_ptr<tsClassInfo>>& getClasses() const { return classes; }
 

@@ -161,15 +161,22 @@ bool tsSceneFragment::read(const QByteArray& text, tsScene* scene, Pasted* paste
     };
 
     Pasted made;
+    // Objects are made as a scene makes them, outside the scene until the
+    // caller puts them in.
+    tsSceneContent holding;
     for (size_t i = 0; i < read.size(); ++i) {
         const tsObject& original = *read[i];
         const char* className = original.getClassInfo()->getName();
-        if (!scene->findClass(className)) {
-            *error = tr("%1: object %2: this scene has no class %3").arg(source, quoted(original.getName()), quoted(className));
-            return false;
+        tsClassInfo* info = scene->findClass(className);
+        for (size_t c = 0; !info && c < made.classes.size(); ++c) {
+            if (qstrcmp(made.classes[c]->getName(), className) == 0)
+                info = made.classes[c].get();
         }
-        // Made as the scene makes objects, then taken out until the caller puts it in.
-        std::unique_ptr<tsObject> object = scene->takeObject(scene->createObject(className, names[i].constData()));
+        if (!info) {
+            made.classes.push_back(std::make_unique<tsClassInfo>(*original.getClassInfo()));
+            info = made.classes.back().get();
+        }
+        std::unique_ptr<tsObject> object = holding.takeObject(holding.createObject(info, names[i].constData(), scene));
         if (!copyCalls(original, object.get(), retext, source, &made.clearedReferences, error))
             return false;
         made.objects.push_back(std::move(object));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class tsClassInfo;
 class tsObject;
 class tsScene;
 
@@ -33,6 +34,9 @@ public:
 
     struct Pasted
     {
+        // The classes of the text's own that objects are of and the scene
+        // lacks: they come with the objects, as classes of the scene file.
+        std::vector<std::unique_ptr<tsClassInfo>> classes;
         // Made for the scene but not in it yet, in the text's order.
         std::vector<std::unique_ptr<tsObject>> objects;
         // References to objects that are neither among them nor in the
@@ -44,7 +48,9 @@ public:
     // is ("Ball" gives "Ball2"); references among them follow the new names;
     // a reference to any other object stays where the scene has that
     // object and is cleared where it has not (an entry of a repeated call
-    // goes). False, saying why and making nothing, for text that is no scene
-    // text of objects of the scene's classes.
+    // goes). An object keeps the scene's class of its class's name; a class
+    // the scene lacks comes from the text. False, saying why and making
+    // nothing, for text that is no scene text, or objects whose calls or
+    // values the scene's class of that name does not take.
     static bool read(const QByteArray& text, tsScene* scene, Pasted* pasted, QString* error);
 };

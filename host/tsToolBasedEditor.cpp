@@ -345,7 +345,7 @@ std::vector<tsObject*> tsToolBasedEditor::pasteObjects(const QByteArray& text, i
     const QString name = count == 1 ? QCoreApplication::translate("tsToolBasedEditor", "Paste %1")
                                           .arg(QString::fromUtf8(pasted.objects.front()->getName()))
                                     : QCoreApplication::translate("tsToolBasedEditor", "Paste %1 objects").arg(count);
-    auto* step = new tsPasteObjectsCommand(this, std::move(pasted.objects), index, name);
+    auto* step = new tsPasteObjectsCommand(this, std::move(pasted.classes), std::move(pasted.objects), index, name);
     stack->push(step);
     return step->getObjects();
 }

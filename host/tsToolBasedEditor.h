@@ -83,8 +83,8 @@ public:
     // Removes the objects as one step named text (a cut).
     void removeObjects(const std::vector<tsObject*>& objects, const QString& text);
     // The objects of scene text (tsSceneFragment) put in at index, in the
-    // text's order, as one step; cleared counts the references to objects
-    // this scene lacks, which were cleared. Empty, saying why and changing
+    // text's order, with the classes they bring, as one step; cleared counts
+    // the references to objects this scene lacks, which were cleared. Empty, saying why and changing
     // nothing, for text that is not objects of this scene's classes.
     std::vector<tsObject*> pasteObjects(const QByteArray& text, int index, int* cleared, QString* error);
     // False, with the reason, for a name that is not allowed or is taken.

@@ -22,6 +22,7 @@ private slots:
     void textThatIsNoSceneObjectsIsRefused_data();
     void textThatIsNoSceneObjectsIsRefused();
     void fileNamesNameTheSameFiles();
+    void aClassTheSceneLacksComesWithItsObjects();
     void pasteAndCutAreOneStepEach();
 };
 
@@ -151,9 +152,6 @@ void tst_scenefragment::textThatIsNoSceneObjectsIsRefused_data()
     QTest::newRow("no objects") << QByteArray(R"({ "objects": [] })") << "no objects";
     QTest::newRow("a class no scene has") << QByteArray(R"({ "objects": [ { "class": "Nope", "name": "N" } ] })")
                                           << "unknown class";
-    QTest::newRow("a class of its own the scene has not")
-        << QByteArray(R"({ "classes": [ { "name": "Probe" } ], "objects": [ { "class": "Probe", "name": "P" } ] })")
-        << "this scene has no class \"Probe\"";
     QTest::newRow("a call the scene's class lacks")
         << QByteArray(R"({ "classes": [ { "name": "Channel", "calls": [ { "call": "setLoud", "args": [ { "type": "bool" } ] } ] } ],
             "objects": [ { "class": "Channel", "name": "C", "calls": [ ["setLoud", "true"] ] } ] })")
@@ -200,6 +198,30 @@ void tst_scenefragment::fileNamesNameTheSameFiles()
         QCOMPARE(valueText(logo->getEntry("addImageFile", 0)), stored);
         QCOMPARE(valueText(logo->getEntry("addImageFile", 1)), QByteArray("/elsewhere/back.png"));
     }
+}
+
+// Objects of a class their scene file defined go into a scene without it
+// together with the class, which undo takes out again.
+void tst_scenefragment::aClassTheSceneLacksComesWithItsObjects()
+{
+    const auto from = load(R"({ "classes": [ { "name": "Probe", "calls": [
+          { "call": "setTarget", "args": [ { "type": "ref", "class": "Transform" } ] } ] } ],
+        "objects": [ { "class": "Transform", "name": "Camera" },
+          { "class": "Probe", "name": "P", "calls": [ ["setTarget", "Transform::Camera"] ] },
+          { "class": "Probe", "name": "Q" } ] })");
+    const auto into = load(R"({ "objects": [] })");
+    tsToolBasedEditor editor(into.get());
+    const QByteArray empty = into->toJson();
+    int cleared = -1;
+    QString error;
+    QCOMPARE(editor.pasteObjects(copyOf(*from, { "Camera", "P", "Q" }), 0, &cleared, &error).size(), size_t(3));
+    QCOMPARE(into->toJson(), from->toJson());
+    QCOMPARE(into->findObject("P")->getClassInfo(), into->findClass("Probe"));
+    editor.undoStack()->undo();
+    QVERIFY(!into->findClass("Probe"));
+    QCOMPARE(into->toJson(), empty);
+    editor.undoStack()->redo();
+    QCOMPARE(into->toJson(), from->toJson());
 }
 
 void tst_scenefragment::pasteAndCutAreOneStepEach()

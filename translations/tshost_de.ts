@@ -158,7 +158,7 @@
 <context>
     <name>tsScene</name>
     <message>
-        <location filename="../host/tsScene.cpp" line="+36"/>
+        <location filename="../host/tsScene.cpp" line="+37"/>
         <source>%1: not a regular file: a scene is read from a regular file only</source>
         <translation>%1: keine reguläre Datei: Eine Szene wird nur aus einer regulären Datei gelesen</translation>
     </message>
@@ -222,11 +222,6 @@
         <location line="+10"/>
         <source>%1: the text holds no objects</source>
         <translation>%1: der Text enthält keine Objekte</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>%1: object %2: this scene has no class %3</source>
-        <translation>%1: Objekt %2: diese Szene hat keine Klasse %3</translation>
     </message>
 </context>
 <context>
