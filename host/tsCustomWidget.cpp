@@ -376,8 +376,9 @@ bool tsCustomWidget::pasteValue(const QByteArray& text)
 
 bool tsCustomWidget::writeStep(const QByteArray& text)
 {
-    // Already so: no edit, so nothing for undo to record.
-    if (text == valueText())
+    // Already so: no edit, so nothing for undo to record. Mixed values are
+    // made alike even where the object on show already holds the text.
+    if (text == valueText() && !isMixed())
         return true;
     tsToolBasedEditor* editor = view->getEditor();
     if (editor)

@@ -96,8 +96,9 @@ public:
     bool resetToDefault();
 
     // The bound value's text, which the context menu's "Copy value" puts on
-    // the clipboard; empty when unbound.
-    QByteArray copyValue() const { return valueText(); }
+    // the clipboard; null when unbound, or mixed, where one object's value
+    // would pass for everyone's.
+    QByteArray copyValue() const { return propVal && !isMixed() ? valueText() : QByteArray(); }
     // Whether the widget takes text as its whole value, as the user could
     // enter it: editable, of the value's type and range, and one of the
     // widget's choices where it offers choices.

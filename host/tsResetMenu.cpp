@@ -59,7 +59,7 @@ bool tsResetMenu::eventFilter(QObject* watched, QEvent* event)
     const QByteArray held = QGuiApplication::clipboard()->text().toUtf8();
     if (menu->isEmpty() && !array) {
         copy = menu->addAction(QCoreApplication::translate("tsCustomWidget", "Copy value"));
-        copy->setEnabled(bound->getPropVal() != nullptr);
+        copy->setEnabled(!bound->copyValue().isNull());
         paste = menu->addAction(QCoreApplication::translate("tsCustomWidget", "Paste value"));
         paste->setEnabled(bound->takesValue(held));
     }

@@ -255,6 +255,9 @@ void tst_multiedit::differingValueShowsMixed()
     QVERIFY(differing);
     QVERIFY(showsMixed(differing));
     QCOMPARE(describedAs(differing->getWidget()), QStringLiteral("mixed"));
+    // The context menu copies no one object's value (lists of entries have no value to copy).
+    if (call != "addChannel" && call != "addPoint")
+        QVERIFY(differing->copyValue().isNull());
     // Every value the two share shows as it is.
     const tsWidgetList& list = p.view->getWidgetList();
     for (int i = 0; i < list.count(); ++i) {
@@ -277,7 +280,7 @@ void tst_multiedit::differingValueShowsMixed()
 
 void tst_multiedit::editReachesEveryObjectAsOneStep_data()
 {
-    enum Action { Type, Click, Pick, SetColor, Tick, AddRow, SetCell };
+    enum Action { Type, Click, Pick, SetColor, Tick, AddRow, SetCell, PasteValue };
     QTest::addColumn<QByteArray>("call");
     QTest::addColumn<int>("component");
     QTest::addColumn<QByteArray>("aCalls");
@@ -315,6 +318,10 @@ void tst_multiedit::editReachesEveryObjectAsOneStep_data()
                                           << QByteArray(R"(["addChannel", "Channel::Replay"])") << int(Tick)
                                           << QStringLiteral("Replay") << QByteArray("Channel::Replay")
                                           << QByteArray("Channel::Replay");
+    // The context menu's Paste value, of the first object's own value.
+    QTest::newRow("first's value pasted over mixed")
+        << QByteArray("setFlag") << -1 << QByteArray(R"(["setFlag", "true"])") << QByteArray(R"(["setFlag", "false"])")
+        << int(PasteValue) << QStringLiteral("true") << QByteArray("true") << QByteArray("true");
     QTest::newRow("table row") << QByteArray("addPoint") << -1 << QByteArray(R"(["addPoint", "0.1", "0.2"])")
                                << QByteArray(R"(["addPoint", "0.1", "0.2"])") << int(AddRow) << QString()
                                << QByteArray("0.1 0.2|0 0") << QByteArray("0.1 0.2|0 0");
@@ -325,7 +332,7 @@ void tst_multiedit::editReachesEveryObjectAsOneStep_data()
 
 void tst_multiedit::editReachesEveryObjectAsOneStep()
 {
-    enum Action { Type, Click, Pick, SetColor, Tick, AddRow, SetCell };
+    enum Action { Type, Click, Pick, SetColor, Tick, AddRow, SetCell, PasteValue };
     QFETCH(QByteArray, call);
     QFETCH(int, component);
     QFETCH(QByteArray, aCalls);
@@ -353,6 +360,7 @@ void tst_multiedit::editReachesEveryObjectAsOneStep()
     }
     case AddRow: QVERIFY(static_cast<tsArray*>(w)->addRow()); break;
     case SetCell: QVERIFY(static_cast<tsArray*>(w)->setCell(0, 1, input.toUtf8())); break;
+    case PasteValue: QVERIFY(w->pasteValue(input.toUtf8())); break;
     }
     QCOMPARE(Pair::text(p.a, call), aAfter);
     QCOMPARE(Pair::text(p.b, call), bAfter);
