@@ -54,6 +54,24 @@ void EditorCallTable::showCall(int row)
     }
     setCallText(row, 0, QString::fromUtf8(p->getName()));
     setCallText(row, 1, values.join(QStringLiteral(", ")));
+    markCall(row, p->differsFromDefault());
+}
+
+// A call set away from its default is bold, as a designer tool marks a
+// changed property, and its cells tell a screen reader so.
+void EditorCallTable::markCall(int row, bool changed)
+{
+    // Only the weight is the cell's own; the rest follows the table's font.
+    QFont bold;
+    bold.setBold(true);
+    const QString note = changed ? tr("Changed from default") : QString();
+    for (int column = 0; column < 2; ++column) {
+        QTableWidgetItem* cell = item(row, column);
+        if (cell->font().bold() == changed && cell->data(Qt::AccessibleDescriptionRole).toString() == note)
+            continue;
+        cell->setFont(changed ? bold : QFont());
+        cell->setData(Qt::AccessibleDescriptionRole, note.isEmpty() ? QVariant() : QVariant(note));
+    }
 }
 
 // The table's items stay from one refresh to the next; only a text that
@@ -69,6 +87,8 @@ void EditorCallTable::setCallText(int row, int column, const QString& text)
 
 void EditorCallTable::retranslate()
 {
+    for (int row = 0; object && row < rowCount(); ++row)
+        markCall(row, object->getProperty(row)->differsFromDefault());
     setHorizontalHeaderLabels({ tr("Call"), tr("Values") });
     // What a screen reader announces for the table.
     setAccessibleName(tr("Calls"));

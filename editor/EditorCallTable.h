@@ -7,7 +7,8 @@ class tsObject;
 class tsPropVal;
 
 // The calls of the object on show as the runtime will receive them, one row
-// a call: its name and its values. It shows, it takes no edits.
+// a call: its name and its values, in bold where the call differs from its
+// default. It shows, it takes no edits.
 class EditorCallTable : public QTableWidget
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
 private:
     void showCall(int row);
     void setCallText(int row, int column, const QString& text);
+    void markCall(int row, bool changed);
 
     const tsObject* object = nullptr;
 };

@@ -162,13 +162,37 @@ void tsCustomWidget::retranslateMixed()
     showMixedWord();
 }
 
-void tsCustomWidget::describeMixed(bool mixed)
+void tsCustomWidget::describeMixed(bool isMixed)
 {
-    if (mixed)
-        widget->setAccessibleDescription(mixedText());
-    else if (mixedDescribed)
-        widget->setAccessibleDescription(QString());
-    mixedDescribed = mixed;
+    saysMixed = isMixed;
+    describe();
+}
+
+void tsCustomWidget::setChangedFromDefault(bool changed)
+{
+    if (changed == changedFromDefault)
+        return;
+    changedFromDefault = changed;
+    describe();
+}
+
+void tsCustomWidget::describe()
+{
+    QString wanted;
+    // Mixed values are the news: whether each object's differs from the
+    // default is another matter for each.
+    if (saysMixed) {
+        wanted = mixedText();
+    } else if (changedFromDefault) {
+        const QString note = QCoreApplication::translate("tsCustomWidget", "Changed from default.");
+        const QString tip = widget->toolTip();
+        wanted = tip.isEmpty() ? note : tip + QLatin1String("  ") + note;
+    }
+    if (wanted.isEmpty() && !ownsDescription)
+        return;
+    ownsDescription = !wanted.isEmpty();
+    if (widget->accessibleDescription() != wanted)
+        widget->setAccessibleDescription(wanted);
 }
 
 bool tsCustomWidget::refreshMixed()

@@ -89,6 +89,14 @@ public:
     static QString mixedText();
     // Shows and says that word again, in the language now loaded.
     void retranslateMixed();
+    // Marks the widget's call as set away from its default (a caption that
+    // shows the mark decides): a screen reader hears so after the tooltip.
+    void setChangedFromDefault(bool changed);
+    // Gives the accessible description what the widget says beyond its
+    // tooltip: the mixed word, else the tooltip with the mark; without
+    // either, leaves the description to the tooltip. Called again when the
+    // tooltip or the language changes.
+    void describe();
 
     // Writes the schema's default into the bound value and tells the view,
     // as the context menu's "Reset to default" does; false when there is no
@@ -214,5 +222,9 @@ private:
     // What showFit last showed.
     const tsPropValSchema* fitSchema = nullptr;
     int fitShown = -1;
-    bool mixedDescribed = false;
+    // What describe() says: the mixed word, the mark; and whether the
+    // accessible description is its own.
+    bool saysMixed = false;
+    bool changedFromDefault = false;
+    bool ownsDescription = false;
 };

@@ -30,10 +30,14 @@ bool tsDescriptionEvents::eventFilter(QObject* watched, QEvent* event)
         if (auto* bound = static_cast<tsCustomWidget*>(watched->qt_metacast("tsCustomWidget"))) {
             bound->showDescription();
             bound->retranslateMixed();
+            bound->describe();
         }
     }
     if (event->type() == QEvent::ToolTipChange && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
+        // A description that carries the tooltip follows it.
+        if (auto* bound = static_cast<tsCustomWidget*>(watched->qt_metacast("tsCustomWidget")))
+            bound->describe();
         // A description of its own is what a reader reads instead, and Qt
         // tells of it itself.
         if (widget->accessibleDescription().isEmpty()) {

@@ -2,12 +2,12 @@
 #include "tsGenericView.h"
 
 #include "tsArray.h"
+#include "tsCallCaption.h"
 #include "tsCheckBox.h"
 #include "tsColorSelect.h"
 #include "tsDropList.h"
 #include "tsEditBox.h"
 #include "tsFileChooser.h"
-#include "tsLabel.h"
 #include "tsObject.h"
 #include "tsRefListBox.h"
 #include "tsScene.h"
@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace {
@@ -86,9 +87,15 @@ void tsGenericView::addCallRow(QGridLayout* grid, int row, const tsClassInfo::Ca
     // Readable words as the caption; the call itself, as the scene file and
     // the call table name it, in its tooltip.
     const QString readable = readableCall(call.name);
-    auto* caption = bind(new tsLabel(nullptr, className, call.name, nullptr));
+    auto* caption = bind(new tsCallCaption(className, call.name));
     caption->setText(readable);
     caption->setToolTip(QString::fromUtf8(call.name));
+    // The call's bound widgets are the ones made after its caption.
+    const int firstEditor = widgetList.count();
+    const auto describeEditors = qScopeGuard([this, caption, firstEditor] {
+        for (int i = firstEditor; i < widgetList.count(); ++i)
+            caption->addEditor(widgetList.at(i));
+    });
     if (call.repeat) {
         grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignTop);
         QWidget* editor = repeatedCallEditor(call, readable);

@@ -2,6 +2,7 @@
 #include "tsProperty.h"
 
 #include "tsObject.h"
+#include "tsPropValSchema.h"
 
 #include <cstring>
 
@@ -37,6 +38,15 @@ void tsProperty::touch()
 {
     if (object)
         object->touch();
+}
+
+bool tsProperty::holdsInitialValues() const
+{
+    for (const tsPropVal& value : values) {
+        if (!(value.getVariant() == value.getSchema()->initialValue()))
+            return false;
+    }
+    return true;
 }
 
 tsPropVal* tsProperty::getPropVal(int index) const

@@ -30,6 +30,13 @@ public:
     tsPropVal* findPropVal(const char* argName) const;
     // Tells the object that this property may have changed.
     void touch();
+    // True when every value holds what the class gives it initially, its
+    // default: the call is as if never made.
+    bool holdsInitialValues() const;
+    // What an editor marks as changed from the default: a call set away
+    // from its initial values, and every entry of a repeated call (the
+    // default is to have none).
+    bool differsFromDefault() const { return call.repeat || !holdsInitialValues(); }
 
     // The place of this call among the calls the scene file gave its object,
     // or -1 for a call the file did not give: saving writes the file's calls

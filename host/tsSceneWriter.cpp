@@ -171,18 +171,6 @@ void appendCall(Output& out, const tsProperty& property)
     out += ']';
 }
 
-// True when the call holds exactly what it would hold if the file left it
-// out: writing it would change the file's shape and nothing it loads as.
-bool holdsInitialValues(const tsProperty& p)
-{
-    for (int v = 0; v < p.getNumPropVals(); ++v) {
-        const tsPropVal* value = p.getPropVal(v);
-        if (!(value->getVariant() == value->getSchema()->initialValue()))
-            return false;
-    }
-    return true;
-}
-
 // The calls to write, in the order to write them: the file's where the file
 // had them, then the ones set since. The entries of a repeated call stand in
 // the object's order (rows inserted or removed between them): they take the
@@ -204,7 +192,9 @@ std::vector<const tsProperty*> callsToWrite(const tsObject& object)
         if (!p->getCall().repeat) {
             if (p->getFileOrder() >= 0)
                 place(p->getFileOrder(), p);
-            else if (p->isSet() && !holdsInitialValues(*p))
+            // A call holding what it would hold if the file left it out:
+            // writing it would change the file's shape and nothing it loads as.
+            else if (p->isSet() && !p->holdsInitialValues())
                 set.push_back(p);
             ++i;
             continue;

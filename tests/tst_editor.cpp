@@ -181,6 +181,7 @@ private slots:
     void filterKeepsTheSelectionWhereItCan();
     void commandsUnderAFilter();
     void aWriteChangesOnlyItsCallRow();
+    void callsAwayFromTheirDefaultAreBold();
     void anOpenSelectorFollowsTheScene();
     void removingAReferencedObjectAsksFirst();
     void newScene();
@@ -715,6 +716,36 @@ void tst_editor::commandsUnderAFilter()
     s.press(QKeySequence(Qt::Key_End));
     s.press(QKeySequence(Qt::Key_Backspace));
     QCOMPARE(s.listed(), QStringList({ "Ball", "Ball3", "BallMarker", "BallMarker2", "BallSpeed" }));
+}
+
+// The call table marks the calls set away from their default: bold, and
+// said to a screen reader in the cells' description; a tick and its undo
+// change the mark at once.
+void tst_editor::callsAwayFromTheirDefaultAreBold()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    s.window.select(s.row("Score"));
+    QTableWidget* table = s.window.callTable();
+    const auto marked = [table](const char* call) {
+        const QList<QTableWidgetItem*> found = table->findItems(QLatin1String(call), Qt::MatchExactly);
+        if (found.isEmpty())
+            return -1;
+        const int row = found.first()->row();
+        const QModelIndex values = table->model()->index(row, 1);
+        const bool bold = table->item(row, 0)->font().bold() && table->item(row, 1)->font().bold();
+        const bool said = values.data(Qt::AccessibleDescriptionRole).toString() == QStringLiteral("Changed from default");
+        return bold == said ? int(bold) : -1;
+    };
+    QCOMPARE(marked("setOrigin"), 1);
+    QCOMPARE(marked("addChannel"), 1);
+    QCOMPARE(marked("setEnable"), 0);
+    QCOMPARE(marked("setFontTypeItalic"), 0);
+
+    s.window.panel()->findChild<QCheckBox*>(QStringLiteral("ItalicCheckBox"))->click();
+    QCOMPARE(marked("setFontTypeItalic"), 1);
+    action(s.window, "actionUndo")->trigger();
+    QCOMPARE(marked("setFontTypeItalic"), 0);
 }
 
 // A write shows anew only the call that holds the value: the table's other

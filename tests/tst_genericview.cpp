@@ -4,6 +4,7 @@
 // to the editor.
 #include "tstSceneFixture.h"
 #include "tsArray.h"
+#include "tsCallCaption.h"
 #include "tsCheckBox.h"
 #include "tsColorSelect.h"
 #include "tsDropList.h"
@@ -16,6 +17,8 @@
 #include "tstWhenShown.h"
 
 #include <QUndoStack>
+#include <QAccessible>
+#include <QSpinBox>
 #include <QCheckBox>
 #include <QApplication>
 #include <QFileDialog>
@@ -77,6 +80,7 @@ private slots:
     void rowsAreCaptionedAndTabbed();
     void numbersAreRangeChecked();
     void editsReachTheEditor();
+    void callsAwayFromTheirDefaultAreMarked();
     void transformAndChannelAreEditable_data();
     void transformAndChannelAreEditable();
 };
@@ -234,6 +238,66 @@ void tst_genericview::editsReachTheEditor()
     QCOMPARE(objects.count(), 1);
     QCOMPARE(p.f.object->getNumEntries("addPoint"), 1);
     QVERIFY(p.f.editor.isModified());
+}
+
+// A call set away from its default has a bold caption, and a reader hears
+// so after the tooltip of each of its editors; the default written back, or
+// a new entry of a repeated call, changes the mark at once.
+void tst_genericview::callsAwayFromTheirDefaultAreMarked()
+{
+    Probe p;
+    const auto caption = [&p](const char* call) {
+        for (int i = 0; i < p.view.getWidgetList().count(); ++i) {
+            tsCustomWidget* w = p.view.getWidgetList().at(i);
+            if (qstrcmp(w->getApiCall(), call) == 0 && qobject_cast<tsCallCaption*>(w->getWidget()))
+                return static_cast<tsCallCaption*>(w->getWidget());
+        }
+        return static_cast<tsCallCaption*>(nullptr);
+    };
+    const auto description = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    };
+    const QString note = QStringLiteral("Changed from default.");
+    auto* count = static_cast<QSpinBox*>(p.widgetsOf("setCount")[0]->getWidget());
+    auto* z = p.widgetsOf("setPos")[2]->getWidget();
+    auto* gain = static_cast<tsEditBox*>(p.widgetsOf("setGain")[0]->getWidget());
+    auto* points = static_cast<tsArray*>(p.widgetsOf("addPoint")[0]->getWidget());
+
+    QVERIFY(caption("setCount")->font().bold() && caption("setPos")->font().bold());
+    QVERIFY(!caption("setGain")->font().bold() && !caption("addPoint")->font().bold());
+    QCOMPARE(description(count), count->toolTip() + QStringLiteral("  ") + note);
+    QVERIFY(description(z).endsWith(note));
+    QCOMPARE(description(gain), gain->toolTip());
+
+    count->setValue(3);
+    QCOMPARE(p.f.text("setCount"), QByteArray("3"));
+    QVERIFY(!caption("setCount")->font().bold());
+    QCOMPARE(description(count), count->toolTip());
+    QVERIFY(gain->edit(QStringLiteral("0.25")));
+    QVERIFY(caption("setGain")->font().bold());
+    QVERIFY(description(gain).endsWith(note));
+    // The description follows a new tooltip (a refused entry's).
+    gain->setToolTip(QStringLiteral("Out of range."));
+    QCOMPARE(description(gain), QStringLiteral("Out of range.  ") + note);
+    QVERIFY(points->addRow());
+    QVERIFY(caption("addPoint")->font().bold());
+    QVERIFY(description(points).endsWith(note));
+
+    // Undo puts the mark back with the value.
+    p.f.editor.undoStack()->undo();
+    p.f.editor.undoStack()->undo();
+    p.view.update(nullptr, nullptr);
+    QVERIFY(!caption("setGain")->font().bold() && !caption("addPoint")->font().bold());
+
+    // Zoomed, marked captions stay bold and grow with the others.
+    const qreal size = caption("setGain")->font().pointSizeF();
+    p.view.setZoom(1.5);
+    QVERIFY(caption("setPos")->font().bold() && !caption("setGain")->font().bold());
+    QCOMPARE(caption("setPos")->font().pointSizeF(), caption("setGain")->font().pointSizeF());
+    QVERIFY(caption("setPos")->font().pointSizeF() > size);
+    QVERIFY(gain->edit(QStringLiteral("0.25")));
+    QVERIFY(caption("setGain")->font().bold());
+    QCOMPARE(caption("setGain")->font().pointSizeF(), caption("setPos")->font().pointSizeF());
 }
 
 void tst_genericview::transformAndChannelAreEditable_data()

@@ -4,7 +4,12 @@
 <context>
     <name>EditorCallTable</name>
     <message>
-        <location filename="../editor/EditorCallTable.cpp" line="+72"/>
+        <location filename="../editor/EditorCallTable.cpp" line="+67"/>
+        <source>Changed from default</source>
+        <translation>Vom Standardwert geändert</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Call</source>
         <translation>Aufruf</translation>
     </message>

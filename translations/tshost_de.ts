@@ -42,7 +42,7 @@
 <context>
     <name>tsCheckBox</name>
     <message>
-        <location filename="../host/tsCheckBox.cpp" line="+37"/>
+        <location filename="../host/tsCheckBox.cpp" line="+50"/>
         <source>on</source>
         <translation>ein</translation>
     </message>
@@ -55,7 +55,7 @@
 <context>
     <name>tsColorSelect</name>
     <message>
-        <location filename="../host/tsColorSelect.cpp" line="+61"/>
+        <location filename="../host/tsColorSelect.cpp" line="+62"/>
         <source>Choose a colour</source>
         <translation>Farbe wählen</translation>
     </message>
@@ -78,8 +78,14 @@
         <translation>Auf Standardwert zurücksetzen</translation>
     </message>
     <message>
+        <location filename="../host/tsCustomWidget.cpp" line="+154"/>
         <source>mixed</source>
         <translation>gemischt</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Changed from default.</source>
+        <translation>Vom Standardwert geändert.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +127,7 @@
 <context>
     <name>tsGenericView</name>
     <message>
-        <location filename="../host/tsGenericView.cpp" line="+216"/>
+        <location filename="../host/tsGenericView.cpp" line="+223"/>
         <source>Choose a file (F4)</source>
         <translation>Datei wählen (F4)</translation>
     </message>
@@ -473,7 +479,7 @@
 <context>
     <name>tsSingleRef</name>
     <message>
-        <location filename="../host/tsSingleRef.cpp" line="+35"/>
+        <location filename="../host/tsSingleRef.cpp" line="+36"/>
         <source>(none)</source>
         <translation>(keines)</translation>
     </message>
@@ -496,7 +502,7 @@
         <translation>%1 in %2 umbenennen</translation>
     </message>
     <message>
-        <location filename="../host/tsToolBasedEditor.cpp" line="+173"/>
+        <location filename="../host/tsToolBasedEditor.cpp" line="+289"/>
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
     </message>
@@ -521,7 +527,7 @@
         <translation>Das Objekt ist nicht in der Szene.</translation>
     </message>
     <message>
-        <location filename="../host/tsValueCommand.cpp" line="+15"/>
+        <location filename="../host/tsValueCommand.cpp" line="+30"/>
         <source>Change %1 of %2</source>
         <translation>%1 von %2 ändern</translation>
     </message>
@@ -536,6 +542,7 @@
         <translation>%1 nach unten schieben</translation>
     </message>
     <message numerus="yes">
+        <location filename="../host/tsValueCommand.cpp" line="-2"/>
         <source>Change %1 of %n objects</source>
         <translation>
             <numerusform>%1 von %n Objekt ändern</numerusform>
@@ -543,6 +550,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../host/tsToolBasedEditor.cpp" line="-97"/>
         <source>Change %n objects</source>
         <translation>
             <numerusform>%n Objekt ändern</numerusform>
