@@ -108,7 +108,7 @@ bool tsScene::load(QByteArray json, const QString& source, QString* error)
     // all of it was read: a file refused, or too large for the memory left,
     // leaves the scene as it was.
     std::unique_ptr<tsSceneContent> loaded = withBuiltInClasses();
-    if (!tsSceneReader::readScene(std::move(json), source, this, loaded.get(), error))
+    if (!tsSceneReader::readScene(json, source, this, loaded.get(), error))
         return false;
     content = std::move(loaded);
     rosterStamp = tsObject::newStamp();

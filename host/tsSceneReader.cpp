@@ -2,6 +2,8 @@
 #include "tsSceneReader.h"
 
 #include "tsClassInfo.h"
+#include "tsJsonCheck.h"
+#include "tsJsonCursor.h"
 #include "tsObject.h"
 #include "tsProperty.h"
 #include "tsSceneContent.h"
@@ -11,7 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <initializer_list>
@@ -43,6 +45,13 @@ QString quoted(const QByteArray& utf8)
     return quoted(QString::fromUtf8(utf8));
 }
 
+// A text of the file as it is written: QString::fromUtf8 drops a U+FEFF
+// that starts it.
+QString asWritten(const QByteArray& utf8)
+{
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(utf8);
+}
+
 // "line:column" of a byte offset, as editors count them.
 QString position(const QByteArray& json, qsizetype offset)
 {
@@ -61,131 +70,34 @@ QString spelt(const QJsonValue& value)
     return elided(QString::fromUtf8(text.mid(1, text.size() - 2)));
 }
 
-// QJsonDocument keeps one of two equal keys without a word, so they are
-// looked for in the text itself (already known to be valid JSON). Returns the
-// offset of the second key, or -1.
-qsizetype duplicateKey(const QByteArray& json, QString* key)
-{
-    struct Level
-    {
-        bool isObject;
-        bool expectKey;
-        QSet<QByteArray> keys;
-    };
-    std::vector<Level> levels;
-    const qsizetype n = json.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        switch (json[i]) {
-        case '{': levels.push_back({ true, true, {} }); break;
-        case '[': levels.push_back({ false, false, {} }); break;
-        case '}':
-        case ']': levels.pop_back(); break;
-        case ',':
-            if (levels.back().isObject)
-                levels.back().expectKey = true;
-            break;
-        case '"': {
-            const qsizetype start = i;
-            bool escaped = false;
-            for (++i; json[i] != '"'; ++i) {
-                if (json[i] == '\\') {
-                    escaped = true;
-                    ++i;
-                }
-            }
-            if (levels.empty() || !levels.back().isObject || !levels.back().expectKey)
-                break;
-            Level& level = levels.back();
-            level.expectKey = false;
-            QByteArray name = json.mid(start + 1, i - start - 1);
-            if (escaped)
-                name = QJsonDocument::fromJson('[' + json.mid(start, i - start + 1) + ']').array().first().toString().toUtf8();
-            if (level.keys.contains(name)) {
-                *key = QString::fromUtf8(name);
-                return start;
-            }
-            level.keys.insert(name);
-            break;
-        }
-        default: break;
-        }
-    }
-    return -1;
-}
-
-// What QJsonDocument would not read as the file says it, found in the text
-// itself (already known to be valid JSON). It drops a U+FEFF that starts a
-// text, so every U+FEFF inside a text is put as the escape it keeps. It reads
-// a \u escape of half a surrogate pair as "?", which no text can keep
-// exactly: that is refused, at its offset.
-struct TextsAsWritten
-{
-    QByteArray json; // null where the file needs no change
-    qsizetype loneSurrogate = -1;
-};
-
-TextsAsWritten textsAsWritten(const QByteArray& json)
+// QJsonDocument drops a U+FEFF that starts a text, so the parts of a file it
+// reads (the classes, and a value that a message shows) are given to it with
+// every U+FEFF inside a text put as the escape it keeps.
+QByteArray marksEscaped(const QByteArray& json)
 {
     static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    TextsAsWritten result;
-    const bool hasMark = json.contains(byteOrderMark);
-    if (!hasMark && !json.contains("\\u"))
-        return result;
-    const auto hexAt = [&json](qsizetype at) { return json.mid(at, 4).toUInt(nullptr, 16); };
-    const auto isHigh = [](uint code) { return code >= 0xD800 && code <= 0xDBFF; };
-    const auto isLow = [](uint code) { return code >= 0xDC00 && code <= 0xDFFF; };
+    if (!json.contains(byteOrderMark))
+        return json;
     QByteArray out;
-    if (hasMark)
-        out.reserve(json.size() + 16);
+    out.reserve(json.size() + 16);
     bool inText = false;
     const qsizetype n = json.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char c = json[i];
-        qsizetype length = 1;
         if (c == '"') {
             inText = !inText;
         } else if (inText && c == '\\') {
-            length = 2;
-            if (json[i + 1] == 'u') {
-                const uint code = hexAt(i + 2);
-                length = 6;
-                if (isHigh(code) && json.mid(i + 6, 2) == "\\u" && isLow(hexAt(i + 8)))
-                    length = 12;
-                else if (isHigh(code) || isLow(code)) {
-                    result.loneSurrogate = i;
-                    return result;
-                }
-            }
-        } else if (inText && hasMark && QByteArrayView(json).sliced(i).startsWith(byteOrderMark)) {
+            out.append(json.constData() + i, 2); // an escaped quote ends no text
+            ++i;
+            continue;
+        } else if (inText && QByteArrayView(json).sliced(i).startsWith(byteOrderMark)) {
             out += "\\ufeff";
             i += 2;
             continue;
         }
-        if (hasMark)
-            out.append(json.constData() + i, length);
-        i += length - 1;
+        out.append(c);
     }
-    if (hasMark)
-        result.json = out;
-    return result;
-}
-
-// Names and values are C strings to the runtime: a NUL inside one would cut
-// it short without a word. In a valid JSON text a NUL can only be written as
-// the escape \u0000, so the text is searched, not every value parsed out of it.
-bool holdsNul(const QByteArray& json)
-{
-    const qsizetype n = json.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (json[i] == '\0')
-            return true;
-        if (json[i] != '\\')
-            continue;
-        if (QByteArrayView(json).sliced(i + 1).startsWith("u0000"))
-            return true;
-        ++i; // the escaped character: "\\u0000" is a backslash and "u0000"
-    }
-    return false;
+    return out;
 }
 
 // A key of o that is not one of known, with what was expected, or empty.
@@ -231,15 +143,16 @@ class Reading
     // Its messages are the reader's.
     Q_DECLARE_TR_FUNCTIONS(tsSceneReader)
 public:
-    Reading(const QString& source, tsSceneContent* content, bool keepOutsideRefs = false)
-        : source(source), content(content), keepOutsideRefs(keepOutsideRefs)
+    Reading(const QByteArray& json, const QString& source, tsSceneContent* content, bool keepOutsideRefs = false)
+        : json(json), source(source), content(content), keepOutsideRefs(keepOutsideRefs)
     {
     }
 
-    bool readDocument(const QByteArray& json, QJsonObject* root);
-    bool readClasses(const QJsonValue& list, bool fromFile);
-    bool readObjects(const QJsonArray& list, tsScene* scene);
-    bool readCalls(const QJsonArray& list);
+    bool readDocument();
+    bool readClasses(bool fromFile);
+    bool holdsObjects() const;
+    bool readObjects(tsScene* scene);
+    bool readCalls();
     bool checkReferences();
 
     QString error;
@@ -255,48 +168,96 @@ private:
     {
         return tr("%1: object %2, call %3").arg(source, quoted(QByteArray(object->getName())), quoted(call));
     }
+    // The value that begins at that offset, as QJsonDocument reads it: for
+    // the classes, and for a message that shows a value.
+    QJsonValue valueAt(qsizetype offset) const;
     std::unique_ptr<tsClassInfo> readClass(const QJsonValue& value);
     bool readCall(const QJsonValue& value, const QString& className, tsClassInfo* info);
     bool readArg(const QJsonValue& value, tsPropValSchema* out, QString* why);
-    bool readObjectCall(const QJsonValue& entry, tsObject* object, int order);
+    bool readObjectCall(tsJsonCursor& cursor, tsObject* object, int order);
 
+    // The whole text stays while the objects are made, which takes a tenth
+    // of the memory a tree of it would.
+    const QByteArray& json;
     QString source;
     tsSceneContent* content;
     bool keepOutsideRefs;
+    // Where the lists of classes and objects begin, or -1 for none.
+    qsizetype classList = -1;
+    qsizetype objectList = -1;
+    // For each object made, where its list of calls begins, or -1: the
+    // calls are read once every object exists.
+    std::vector<qsizetype> callLists;
     std::vector<PendingRef> refs;
+    // Texts and places decoded again and again, kept so that their storage
+    // is too.
+    QByteArray key, name, className, text;
+    std::vector<qsizetype> items;
 };
 
-bool Reading::readDocument(const QByteArray& json, QJsonObject* root)
+QJsonValue Reading::valueAt(qsizetype offset) const
 {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
+    tsJsonCursor cursor(json, offset);
+    cursor.skipValue();
+    const QByteArray value = marksEscaped(json.mid(offset, cursor.offset() - offset));
+    return QJsonDocument::fromJson('[' + value + ']').array().first();
+}
+
+bool Reading::readDocument()
+{
+    const tsJsonCheck check = tsJsonCheck::of(json);
+    if (!check.parses) {
+        // Parsed again for what is wrong, put as it always was.
+        QJsonParseError parseError;
+        QJsonDocument::fromJson(json, &parseError);
         return fail(QStringLiteral("%1:%2: %3").arg(source, position(json, parseError.offset), parseError.errorString()));
-    const TextsAsWritten texts = textsAsWritten(json);
-    if (texts.loneSurrogate >= 0)
+    }
+    if (check.loneSurrogate >= 0)
         return fail(tr("%1:%2: %3 is half of a surrogate pair without its other half, which no text can hold")
-                        .arg(source, position(json, texts.loneSurrogate), QString::fromLatin1(json.mid(texts.loneSurrogate, 6))));
-    *root = texts.json.isNull() ? doc.object() : QJsonDocument::fromJson(texts.json).object();
-    const QJsonValue classList = root->value(QLatin1String("classes"));
-    const QJsonValue objectList = root->value(QLatin1String("objects"));
-    if (!doc.isObject() || !(classList.isArray() || classList.isUndefined())
-        || !(objectList.isArray() || objectList.isUndefined()))
+                        .arg(source, position(json, check.loneSurrogate), QString::fromLatin1(json.mid(check.loneSurrogate, 6))));
+    // Of a key given twice, the last one counts here, as in QJsonObject.
+    char classKind = '[', objectKind = '[';
+    bool unknownKeys = false;
+    for (const tsJsonCheck::Member& member : check.rootMembers) {
+        if (member.key == "classes") {
+            classList = member.value;
+            classKind = member.kind;
+        } else if (member.key == "objects") {
+            objectList = member.value;
+            objectKind = member.kind;
+        } else {
+            unknownKeys = true;
+        }
+    }
+    if (!check.rootIsObject || classKind != '[' || objectKind != '[')
         return fail(tr("%1: not a scene file: expected an object with \"classes\" and \"objects\" lists").arg(source));
-    QString key;
-    const qsizetype at = duplicateKey(json, &key);
-    if (at >= 0)
-        return fail(tr("%1:%2: the key %3 is given twice in one object").arg(source, position(json, at), quoted(key)));
-    const QString unknown = unknownKey(*root, { "classes", "objects" });
-    if (!unknown.isEmpty())
-        return fail(QStringLiteral("%1: %2").arg(source, unknown));
-    if (holdsNul(json))
+    if (check.duplicateKey >= 0)
+        return fail(tr("%1:%2: the key %3 is given twice in one object").arg(source, position(json, check.duplicateKey), quoted(check.duplicatedKey)));
+    if (unknownKeys) {
+        QJsonObject root;
+        for (const tsJsonCheck::Member& member : check.rootMembers)
+            root.insert(asWritten(member.key), QJsonValue());
+        return fail(QStringLiteral("%1: %2").arg(source, unknownKey(root, { "classes", "objects" })));
+    }
+    if (check.holdsNul)
         return fail(tr("%1: a text holds a NUL character").arg(source));
     return true;
 }
 
-bool Reading::readClasses(const QJsonValue& list, bool fromFile)
+bool Reading::holdsObjects() const
 {
-    for (const QJsonValue& c : list.toArray()) {
+    if (objectList < 0)
+        return false;
+    tsJsonCursor cursor(json, objectList);
+    cursor.enter();
+    return cursor.more();
+}
+
+bool Reading::readClasses(bool fromFile)
+{
+    // A file holds a few classes: they are read as QJsonDocument gives them.
+    const QJsonArray list = classList < 0 ? QJsonArray() : valueAt(classList).toArray();
+    for (const QJsonValue& c : list) {
         std::unique_ptr<tsClassInfo> info = readClass(c);
         if (!info)
             return false;
@@ -448,77 +409,126 @@ bool Reading::readArg(const QJsonValue& value, tsPropValSchema* out, QString* wh
     return true;
 }
 
-bool Reading::readObjects(const QJsonArray& list, tsScene* scene)
+bool Reading::readObjects(tsScene* scene)
 {
-    for (const QJsonValue& value : list) {
-        const QJsonObject o = value.toObject();
-        const QJsonValue nameValue = o.value(QLatin1String("name"));
-        const QJsonValue classValue = o.value(QLatin1String("class"));
-        const QString name = nameValue.toString();
-        if (!value.isObject() || !nameValue.isString() || name.isEmpty() || classValue.isUndefined())
+    if (objectList < 0)
+        return true;
+    tsJsonCursor cursor(json, objectList);
+    cursor.enter();
+    while (cursor.more()) {
+        const qsizetype objectAt = cursor.offset();
+        if (cursor.peek() != '{')
+            return fail(tr("%1: every object needs a class and a name").arg(source));
+        char nameKind = 0, classKind = 0, callsKind = 0;
+        qsizetype classAt = -1, callsAt = -1;
+        bool unknownKeys = false;
+        cursor.enter();
+        while (cursor.more()) {
+            cursor.readKey(&key);
+            const char kind = cursor.peek();
+            if (key == "name") {
+                nameKind = kind;
+                if (kind == '"') {
+                    cursor.readText(&name);
+                    continue;
+                }
+            } else if (key == "class") {
+                classAt = cursor.offset();
+                classKind = kind;
+                if (kind == '"') {
+                    cursor.readText(&className);
+                    continue;
+                }
+            } else if (key == "calls") {
+                callsAt = cursor.offset();
+                callsKind = kind;
+            } else {
+                unknownKeys = true;
+            }
+            cursor.skipValue();
+        }
+        if (nameKind != '"' || name.isEmpty() || classAt < 0)
             return fail(tr("%1: every object needs a class and a name").arg(source));
         // Made only for a message: a large scene has many objects and no fault.
-        const auto where = [&] { return tr("%1: object %2").arg(source, quoted(name)); };
-        const QString unknown = unknownKey(o, { "class", "name", "calls" });
-        if (!unknown.isEmpty())
-            return fail(QStringLiteral("%1: %2").arg(where(), unknown));
-        if (!classValue.isString())
-            return fail(tr("%1: \"class\" must be the name of a class, not %2").arg(where(), spelt(classValue)));
-        const QJsonValue calls = o.value(QLatin1String("calls"));
-        if (!(calls.isArray() || calls.isUndefined()))
-            return fail(tr("%1: \"calls\" must be a list of calls, not %2").arg(where(), spelt(calls)));
-        tsClassInfo* info = content->findClass(classValue.toString().toUtf8().constData());
+        const auto where = [&] { return tr("%1: object %2").arg(source, quoted(asWritten(name))); };
+        if (unknownKeys)
+            return fail(QStringLiteral("%1: %2").arg(where(), unknownKey(valueAt(objectAt).toObject(), { "class", "name", "calls" })));
+        if (classKind != '"')
+            return fail(tr("%1: \"class\" must be the name of a class, not %2").arg(where(), spelt(valueAt(classAt))));
+        if (callsAt >= 0 && callsKind != '[')
+            return fail(tr("%1: \"calls\" must be a list of calls, not %2").arg(where(), spelt(valueAt(callsAt))));
+        tsClassInfo* info = content->findClass(className.constData());
         if (!info)
-            return fail(tr("%1: unknown class %2").arg(where(), quoted(classValue.toString())));
-        if (!content->createObject(info, name.toUtf8().constData(), scene))
+            return fail(tr("%1: unknown class %2").arg(where(), quoted(asWritten(className))));
+        if (!content->createObject(info, name.constData(), scene))
             return fail(tr("%1: the name is used by another object").arg(where()));
+        callLists.push_back(callsAt);
     }
     return true;
 }
 
-bool Reading::readCalls(const QJsonArray& list)
+bool Reading::readCalls()
 {
     const auto& objects = content->getObjects();
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        tsObject* object = objects[size_t(i)].get();
-        const QJsonArray calls = list.at(i).toObject().value(QLatin1String("calls")).toArray();
-        for (int order = 0; order < calls.size(); ++order) {
-            if (!readObjectCall(calls.at(order), object, order))
+    for (size_t i = 0; i < callLists.size(); ++i) {
+        if (callLists[i] < 0)
+            continue;
+        tsJsonCursor cursor(json, callLists[i]);
+        cursor.enter();
+        for (int order = 0; cursor.more(); ++order) {
+            if (!readObjectCall(cursor, objects[i].get(), order))
                 return false;
         }
     }
     return true;
 }
 
-bool Reading::readObjectCall(const QJsonValue& entry, tsObject* object, int order)
+bool Reading::readObjectCall(tsJsonCursor& cursor, tsObject* object, int order)
 {
-    const QJsonArray items = entry.toArray();
-    if (!entry.isArray() || items.isEmpty() || !items.first().isString())
+    // The places of the call's name and values first: how many there are
+    // is checked before any value is taken.
+    const char kind = cursor.peek();
+    const qsizetype entryAt = cursor.offset();
+    items.clear();
+    if (kind == '[') {
+        cursor.enter();
+        while (cursor.more()) {
+            cursor.peek();
+            items.push_back(cursor.offset());
+            cursor.skipValue();
+        }
+    } else {
+        cursor.skipValue();
+    }
+    if (kind != '[' || items.empty() || json.at(items.front()) != '"')
         return fail(tr("%1: object %2: a call must be a list of its name and its values, not %3")
-                        .arg(source, quoted(QByteArray(object->getName())), spelt(entry)));
-    const QByteArray callName = items.first().toString().toUtf8();
+                        .arg(source, quoted(QByteArray(object->getName())), spelt(valueAt(entryAt))));
+    tsJsonCursor item(json, items.front());
+    item.readText(&key);
+    const QByteArray& callName = key;
     const auto where = [&] { return callPlace(object, callName); };
     const tsClassInfo::Call* call = object->getClassInfo()->findCall(callName.constData());
     if (!call)
         return fail(tr("%1: unknown call of class %2").arg(where(), quoted(QByteArray(object->getClassInfo()->getName()))));
-    if (items.size() - 1 != qsizetype(call->args.size()))
+    if (items.size() - 1 != call->args.size())
         return fail(tr("%1: wrong number of values: expected %2, got %3").arg(where(), QString::number(call->args.size()), QString::number(items.size() - 1)));
     tsProperty* property = object->storeCall(callName.constData());
     if (property->getFileOrder() >= 0)
         return fail(tr("%1: the call is given twice").arg(where()));
     property->setFileOrder(order);
-    for (int v = 1; v < items.size(); ++v) {
-        const QJsonValue item = items.at(v);
-        if (item.isNull())
-            continue; // keep the initial value
-        tsPropVal* propVal = property->getPropVal(v - 1);
-        const QString typeName = QLatin1String(tsPropValSchema::valueTypeName(propVal->getSchema()->getValueType()));
-        if (!item.isString())
+    for (size_t v = 1; v < items.size(); ++v) {
+        const char valueKind = json.at(items[v]);
+        if (valueKind == 'n')
+            continue; // null: keep the initial value
+        tsPropVal* propVal = property->getPropVal(int(v - 1));
+        const auto typeName = [&] { return QLatin1String(tsPropValSchema::valueTypeName(propVal->getSchema()->getValueType())); };
+        if (valueKind != '"')
             return fail(tr("%1: value %2 is not a text: a %3 is written as a text, or null for its initial value")
-                            .arg(where(), spelt(item), typeName));
-        const QByteArray text = item.toString().toUtf8();
+                            .arg(where(), spelt(valueAt(items[v])), typeName()));
+        item.seek(items[v]);
+        item.readText(&text);
         if (!propVal->setValue(text.constData()))
-            return fail(tr("%1: value %2 is not a valid %3").arg(where(), quoted(text), typeName));
+            return fail(tr("%1: value %2 is not a valid %3").arg(where(), quoted(text), typeName()));
         if (propVal->getSchema()->getValueType() == tsPropValSchema::RefType && !text.isEmpty())
             refs.push_back({ propVal, call->repeat });
     }
@@ -557,31 +567,25 @@ bool tsSceneReader::readCatalogue(const QString& path, tsSceneContent* content, 
         *error = tr("%1: the class catalogue cannot be read: %2").arg(path, file.errorString());
         return false;
     }
-    Reading reading(path, content);
-    QJsonObject root;
-    if (!reading.readDocument(file.readAll(), &root) || !reading.readClasses(root.value(QLatin1String("classes")), false)) {
+    const QByteArray json = file.readAll();
+    Reading reading(json, path, content);
+    if (!reading.readDocument() || !reading.readClasses(false)) {
         *error = reading.error;
         return false;
     }
-    if (!root.value(QLatin1String("objects")).toArray().isEmpty()) {
+    if (reading.holdsObjects()) {
         *error = tr("%1: a class catalogue holds classes only").arg(path);
         return false;
     }
     return true;
 }
 
-bool tsSceneReader::readScene(QByteArray json, const QString& source, tsScene* scene, tsSceneContent* content,
+bool tsSceneReader::readScene(const QByteArray& json, const QString& source, tsScene* scene, tsSceneContent* content,
                               QString* error, OutsideReferences outside)
 {
-    Reading reading(source, content, outside == OutsideReferences::Kept);
-    QJsonObject root;
-    const bool parsed = reading.readDocument(json, &root);
-    // The document holds all of it now: a text no caller keeps goes before
-    // the objects are made.
-    json = QByteArray();
-    const bool read = parsed && reading.readClasses(root.value(QLatin1String("classes")), true)
-        && reading.readObjects(root.value(QLatin1String("objects")).toArray(), scene)
-        && reading.readCalls(root.value(QLatin1String("objects")).toArray()) && reading.checkReferences();
+    Reading reading(json, source, content, outside == OutsideReferences::Kept);
+    const bool read = reading.readDocument() && reading.readClasses(true) && reading.readObjects(scene)
+        && reading.readCalls() && reading.checkReferences();
     if (!read)
         *error = reading.error;
     return read;

@@ -30,7 +30,7 @@ public:
 
     // A whole scene text into content, which already holds the built-in
     // classes; source names the text in messages. Its objects belong to scene.
-    // The text is let go once parsed, before the objects are made.
-    static bool readScene(QByteArray json, const QString& source, tsScene* scene, tsSceneContent* content,
+    // The objects are made as the text is read, without a tree of all of it.
+    static bool readScene(const QByteArray& json, const QString& source, tsScene* scene, tsSceneContent* content,
                           QString* error, OutsideReferences outside = OutsideReferences::Refused);
 };
