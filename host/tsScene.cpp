@@ -46,7 +46,13 @@ bool readSceneFile(const QString& path, QByteArray* json, QString* error)
         *error = tsScene::tr("%1: %2 bytes is more than a scene file may hold (1 GiB)").arg(path, QString::number(file.size()));
         return false;
     }
-    *json = file.readAll();
+    // Read in one block of the file's size: readAll grows its buffer in
+    // steps, leaving up to half of it unused while the scene is read.
+    json->resize(file.size());
+    const qint64 got = file.read(json->data(), json->size());
+    json->resize(qMax<qint64>(got, 0));
+    if (got >= 0 && !file.atEnd())
+        json->append(file.readAll()); // it grew since
     if (file.error() != QFileDevice::NoError) {
         *error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;

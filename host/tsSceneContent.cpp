@@ -63,10 +63,18 @@ tsObject* tsSceneContent::createObject(tsClassInfo* info, const char* name, tsSc
     }
     tsObject* added = object.get();
     objects.push_back(std::move(object));
-    objectIndex.insert(QByteArray(name), added);
-    objectsByClass[QByteArray(info->getName())].push_back(added);
+    objectIndex.insert(key(added->getName()), added);
+    listOfClass(info).push_back(added);
     attach(added);
     return added;
+}
+
+std::vector<tsObject*>& tsSceneContent::listOfClass(const tsClassInfo* info)
+{
+    auto found = objectsByClass.find(key(info->getName()));
+    if (found == objectsByClass.end())
+        found = objectsByClass.insert(QByteArray(info->getName()), {});
+    return *found;
 }
 
 void tsSceneContent::attach(tsObject* object)
@@ -165,8 +173,8 @@ tsObject* tsSceneContent::insertObject(int index, std::unique_ptr<tsObject> obje
         return nullptr;
     const size_t at = size_t(std::clamp(index, 0, int(objects.size())));
     tsObject* added = objects.insert(objects.begin() + ptrdiff_t(at), std::move(object))->get();
-    objectIndex.insert(QByteArray(name), added);
-    std::vector<tsObject*>& ofClass = objectsByClass[QByteArray(added->getClassInfo()->getName())];
+    objectIndex.insert(key(added->getName()), added);
+    std::vector<tsObject*>& ofClass = listOfClass(added->getClassInfo());
     ofClass.insert(ofClass.begin() + ptrdiff_t(placeInClass(ofClass, at)), added);
     attach(added);
     return added;
@@ -198,7 +206,7 @@ std::unique_ptr<tsObject> tsSceneContent::takeObject(tsObject* object)
     std::unique_ptr<tsObject> taken = std::move(objects[size_t(index)]);
     objects.erase(objects.begin() + index);
     objectIndex.remove(key(taken->getName()));
-    std::vector<tsObject*>& ofClass = objectsByClass[QByteArray(taken->getClassInfo()->getName())];
+    std::vector<tsObject*>& ofClass = listOfClass(taken->getClassInfo());
     ofClass.erase(std::find(ofClass.begin(), ofClass.end(), taken.get()));
     detach(taken.get());
     return taken;
@@ -232,6 +240,6 @@ bool tsSceneContent::renameObject(tsObject* object, const char* name)
         return false;
     objectIndex.remove(key(object->getName()));
     object->setName(name);
-    objectIndex.insert(QByteArray(name), object);
+    objectIndex.insert(key(object->getName()), object);
     return true;
 }

@@ -76,12 +76,16 @@ private:
     size_t placeInClass(const std::vector<tsObject*>& ofClass, size_t at) const;
     // Puts these objects in scene order.
     void sortInSceneOrder(std::vector<tsObject*>& some) const;
+    // The list of the objects of that class, made empty if there is none.
+    std::vector<tsObject*>& listOfClass(const tsClassInfo* info);
 
     // Declared before the objects, so that it outlives them.
     tsReferenceIndex references;
     std::vector<std::unique_ptr<tsClassInfo>> classes;
     QHash<QByteArray, tsClassInfo*> classIndex;
     std::vector<std::unique_ptr<tsObject>> objects;
+    // Keyed by each object's own name, not a copy of it (a scene has
+    // millions): an object of the content is renamed by renameObject only.
     QHash<QByteArray, tsObject*> objectIndex;
     QHash<QByteArray, std::vector<tsObject*>> objectsByClass;
 };
