@@ -1,6 +1,58 @@
 // SPDX-License-Identifier: MIT
 #include "gcVariant.h"
 
+#include <cstring>
+#include <new>
+
+gcVariant::gcVariant(int type) : type(type)
+{
+    if (type == Text)
+        new (&text) QByteArray();
+}
+
+gcVariant::gcVariant(const gcVariant& other) : type(other.type), hasVector(other.hasVector)
+{
+    if (type == Text)
+        new (&text) QByteArray(other.text);
+    else
+        std::memcpy(&vec3d, &other.vec3d, sizeof vec3d); // the largest member, so whichever holds the value
+}
+
+gcVariant& gcVariant::operator=(const gcVariant& other)
+{
+    if (this == &other)
+        return *this;
+    if (other.type == Text) {
+        setText(other.text);
+    } else {
+        dropText();
+        type = other.type;
+        std::memcpy(&vec3d, &other.vec3d, sizeof vec3d);
+    }
+    hasVector = other.hasVector;
+    return *this;
+}
+
+gcVariant::~gcVariant()
+{
+    dropText();
+}
+
+void gcVariant::dropText()
+{
+    if (type == Text) {
+        text.~QByteArray();
+        type = None;
+        vec3d = guVec3d();
+    }
+}
+
+const QByteArray& gcVariant::getText() const
+{
+    static const QByteArray none;
+    return type == Text ? text : none;
+}
+
 int gcVariant::getInt() const
 {
     switch (type) {
@@ -33,30 +85,38 @@ double gcVariant::getDouble() const
 
 void gcVariant::setInt(int value)
 {
+    dropText();
     type = Int;
     i = value;
 }
 
 void gcVariant::setFloat(float value)
 {
+    dropText();
     type = Float;
     f = value;
 }
 
 void gcVariant::setDouble(double value)
 {
+    dropText();
     type = Double;
     d = value;
 }
 
 void gcVariant::setText(const QByteArray& value)
 {
+    if (type == Text) {
+        text = value;
+        return;
+    }
+    new (&text) QByteArray(value);
     type = Text;
-    text = value;
 }
 
 void gcVariant::setVec3f(const guVec3f& value)
 {
+    dropText();
     type = Vec3f;
     hasVector = true;
     vec3f = value;
@@ -64,6 +124,7 @@ void gcVariant::setVec3f(const guVec3f& value)
 
 void gcVariant::setVec3d(const guVec3d& value)
 {
+    dropText();
     type = Vec3d;
     hasVector = true;
     vec3d = value;

@@ -23,14 +23,18 @@ public:
         Text = 20,
     };
 
-    gcVariant(int type = None) : type(type) {}
+    gcVariant(int type = None);
+    gcVariant(const gcVariant& other);
+    gcVariant& operator=(const gcVariant& other);
+    ~gcVariant();
 
     int getType() const { return type; }
 
     int getInt() const;
     float getFloat() const;
     double getDouble() const;
-    const QByteArray& getText() const { return text; }
+    // Null for a value of another kind.
+    const QByteArray& getText() const;
     void setInt(int value);
     void setFloat(float value);
     void setDouble(double value);
@@ -46,16 +50,19 @@ public:
     bool operator!=(const gcVariant& other) const { return !(*this == other); }
 
 private:
+    // The text goes before a value of another kind is put in its place.
+    void dropText();
+
     int type = None;
     bool hasVector = false;
     // The type says which one holds the value: a scene holds millions of
-    // values, each of one type. All of it starts zero.
+    // values, each of one kind, the text included. All of it starts zero.
     union {
         int i;
         float f;
         double d;
         guVec3f vec3f;
         guVec3d vec3d{};
+        QByteArray text;
     };
-    QByteArray text;
 };
