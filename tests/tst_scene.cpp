@@ -144,6 +144,10 @@ void tst_scene::badFilesAreRefusedWhole_data()
                                 << "bad.json: object \"A\", call \"setEnable\": the call is given twice";
     QTest::newRow("NUL in a text") << QByteArray(R"({"objects":[{"class":"Channel","name":"A\u0000B"}]})")
                                    << "bad.json: a text holds a NUL character";
+    // The parser takes any character after a backslash as itself.
+    static const char escapedNul[] = "{\"objects\":[{\"class\":\"Channel\",\"name\":\"A\\\0B\"}]}";
+    QTest::newRow("NUL after a backslash") << QByteArray(escapedNul, sizeof escapedNul - 1)
+                                           << "bad.json: a text holds a NUL character";
     QTest::newRow("enum without values") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setMode","args":[{"type":"enum"}]}]}]})")
                                          << "bad.json: class \"P\", call \"setMode\": an enumeration needs its values";
     QTest::newRow("bad class type") << QByteArray(R"({"classes":[{"name":"P","calls":[{"call":"setX","args":[{"type":"quaternion"}]}]}]})")
