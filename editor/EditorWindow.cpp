@@ -293,12 +293,16 @@ private:
 
 void EditorWindow::reportOutOfRange()
 {
-    const std::vector<tsOutOfRange::Entry> entries = PanelRangeCheck::list(*currentScene, module);
-    if (entries.empty())
-        return;
-    showReport(QStringLiteral("OutOfRangeReport"), tr("Values out of range"),
-               tr("These values lie outside their valid range. They are kept as they are until you edit them."),
-               tsOutOfRange::describe(entries));
+    // The check goes with the edit session, before the scene it reads.
+    auto* check = new PanelRangeCheck(*currentScene, module, currentEditor.get());
+    connect(check, &PanelRangeCheck::finished, this, [this, check](const std::vector<tsOutOfRange::Entry>& entries) {
+        check->deleteLater();
+        if (entries.empty())
+            return;
+        showReport(QStringLiteral("OutOfRangeReport"), tr("Values out of range"),
+                   tr("These values lie outside their valid range. They are kept as they are until you edit them."),
+                   tsOutOfRange::describe(entries));
+    });
 }
 
 void EditorWindow::reportMissingFiles()

@@ -11,15 +11,24 @@
 std::vector<tsOutOfRange::Entry> tsOutOfRange::list(const tsScene& scene)
 {
     std::vector<Entry> entries;
-    scene.forEachStoredValue([&](tsObject* object, tsProperty* property, tsPropVal* value) {
-        const tsValueRange range(value->getSchema());
-        if (!range.hasBounds() || range.check(value->getVariant()) == tsValueRange::Fits)
-            return;
-        guString text;
-        entries.push_back({ object, QByteArray(property->getName()), QByteArray(value->getSchema()->getArgName()),
-                            QByteArray(value->getValue(text)), range.rangeText() });
-    });
+    for (int i = 0; i < scene.getNumObjects(); ++i)
+        list(scene.getObject(i), &entries);
     return entries;
+}
+
+void tsOutOfRange::list(const tsObject* object, std::vector<Entry>* entries)
+{
+    for (const auto& property : object->storedProperties()) {
+        for (int v = 0; v < property->getNumPropVals(); ++v) {
+            const tsPropVal* value = property->getPropVal(v);
+            const tsValueRange range(value->getSchema());
+            if (!range.hasBounds() || range.check(value->getVariant()) == tsValueRange::Fits)
+                continue;
+            guString text;
+            entries->push_back({ object, QByteArray(property->getName()), QByteArray(value->getSchema()->getArgName()),
+                                 QByteArray(value->getValue(text)), range.rangeText() });
+        }
+    }
 }
 
 QString tsOutOfRange::describe(const std::vector<Entry>& entries)

@@ -29,6 +29,8 @@ public:
     };
 
     static std::vector<Entry> list(const tsScene& scene);
+    // Those of one object, added to entries.
+    static void list(const tsObject* object, std::vector<Entry>* entries);
     // One line per entry: "Sponsor  setScale x = 4 (valid range 0 to 1)".
     static QString describe(const std::vector<Entry>& entries);
 };

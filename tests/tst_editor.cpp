@@ -196,6 +196,7 @@ private slots:
     void classWithoutPanel();
     void badSceneLeavesTheOpenOne();
     void outOfRangeListShowsWhatThePanelRefuses();
+    void outOfRangeListNamesOnlyObjectsTheSceneHolds();
     void missingFilesAreListedAndMarked();
     void unsavedChangesAreAskedAbout();
     void editInProgressIsSaved_data();
@@ -1153,8 +1154,8 @@ void tst_editor::outOfRangeListShowsWhatThePanelRefuses()
     EditorWindow window(module());
     QString error;
     QVERIFY2(window.openScene(path, &error), qPrintable(error));
+    QTRY_VERIFY(window.findChild<QMessageBox*>(QStringLiteral("OutOfRangeReport")));
     QMessageBox* box = window.findChild<QMessageBox*>(QStringLiteral("OutOfRangeReport"));
-    QVERIFY(box);
     QVERIFY(!box->isVisible());
     window.show();
     QTRY_VERIFY(box->isVisible());
@@ -1163,6 +1164,29 @@ void tst_editor::outOfRangeListShowsWhatThePanelRefuses()
              QStringList({ "Plain  setFontTypeHeight = 600 (valid range 1 to 512)",
                            "Free  setOrigin x = -0.5 (valid range 0 to 1)", "Free  setFontTypeHeight = 9999 (valid range 1 to 512)",
                            "Tracking  setOrigin y = -3 (valid range -1 to 1)" }));
+}
+
+// The list comes once the window is up: an object removed before it is
+// ready is not named in it.
+void tst_editor::outOfRangeListNamesOnlyObjectsTheSceneHolds()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({ "objects": [
+        { "class": "Overlay2DText", "name": "Kept", "calls": [ ["setFontTypeHeight", "600"] ] },
+        { "class": "Overlay2DText", "name": "Gone", "calls": [ ["setFontTypeHeight", "700"] ] } ] })");
+    file.close();
+    EditorWindow window(module());
+    QString error;
+    QVERIFY2(window.openScene(path, &error), qPrintable(error));
+    window.show();
+    window.select(1);
+    action(window, "actionRemove")->trigger();
+    QTRY_VERIFY(window.findChild<QMessageBox*>(QStringLiteral("OutOfRangeReport")));
+    QCOMPARE(window.findChild<QMessageBox*>(QStringLiteral("OutOfRangeReport"))->informativeText(),
+             QStringLiteral("Kept  setFontTypeHeight = 600 (valid range 1 to 512)"));
 }
 
 // A scene whose images are not there says so once when it opens, and the
