@@ -33,6 +33,18 @@ tsArray* bindPoints(tstView& view, float yWidth = -1.0f)
     return array;
 }
 
+// A line strip of three points (x 0.1, 0.2, 0.3) on show in a points table.
+struct ThreePoints
+{
+    tstSceneFixture f{ "Overlay2DLineStrip",
+                       R"(["addVertex", "0.1", "0"], ["addVertex", "0.2", "0"], ["addVertex", "0.3", "0"])" };
+    tstView view{ f };
+    tsArray* array = bindPoints(view);
+    QTableView* table = array->tableView();
+    QAbstractItemModel* model = table->model();
+    ThreePoints() { view.update(f.object, nullptr); }
+};
+
 } // namespace
 
 class tst_array : public QObject
@@ -98,13 +110,10 @@ void tst_array::arrayEditsRows()
 // the view keeps its current cell; the new row is current.
 void tst_array::arrayInsertsAfterSelectionAndKeepsIt()
 {
-    tstSceneFixture f("Overlay2DLineStrip",
-                      R"(["addVertex", "0.1", "0"], ["addVertex", "0.2", "0"], ["addVertex", "0.3", "0"])");
-    tstView view(f);
-    auto* array = bindPoints(view);
-    view.update(f.object, nullptr);
-    QTableView* table = array->tableView();
-    QAbstractItemModel* model = table->model();
+    ThreePoints p;
+    tsArray* array = p.array;
+    QTableView* table = p.table;
+    QAbstractItemModel* model = p.model;
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
     const auto x = [&](int row) { return model->data(model->index(row, 0), Qt::EditRole).toString(); };
@@ -140,8 +149,8 @@ void tst_array::arrayInsertsAfterSelectionAndKeepsIt()
     // Rows changed behind the table's back (an undo puts one back): the
     // current row stays where it was.
     table->setCurrentIndex(model->index(1, 0));
-    QVERIFY(f.object->addProperty("addVertex", 0));
-    view.update(nullptr, nullptr);
+    QVERIFY(p.f.object->addProperty("addVertex", 0));
+    p.view.update(nullptr, nullptr);
     QCOMPARE(array->rowCount(), 4);
     QCOMPARE(table->currentIndex().row(), 1);
 }
@@ -150,13 +159,10 @@ void tst_array::arrayInsertsAfterSelectionAndKeepsIt()
 // it; each move is one undo step, and the file keeps the new order.
 void tst_array::rowsMoveUpAndDown()
 {
-    tstSceneFixture f("Overlay2DLineStrip",
-                      R"(["addVertex", "0.1", "0"], ["addVertex", "0.2", "0"], ["addVertex", "0.3", "0"])");
-    tstView view(f);
-    auto* array = bindPoints(view);
-    view.update(f.object, nullptr);
-    QTableView* table = array->tableView();
-    QAbstractItemModel* model = table->model();
+    ThreePoints p;
+    tsArray* array = p.array;
+    QTableView* table = p.table;
+    QAbstractItemModel* model = p.model;
     const auto xs = [&] {
         QStringList shown;
         for (int row = 0; row < array->rowCount(); ++row)
@@ -194,16 +200,16 @@ void tst_array::rowsMoveUpAndDown()
     QCOMPARE(xs(), QStringLiteral("0.2 0.1 0.3"));
     QVERIFY(current(1));
 
-    QUndoStack* stack = f.editor.undoStack();
+    QUndoStack* stack = p.f.editor.undoStack();
     QCOMPARE(stack->count(), 3);
     stack->undo();
-    view.update(nullptr, nullptr);
+    p.view.update(nullptr, nullptr);
     QCOMPARE(xs(), QStringLiteral("0.2 0.3 0.1"));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("moved.json"));
     QString error;
-    QVERIFY2(f.scene.saveFile(path, &error), qPrintable(error));
+    QVERIFY2(p.f.scene.saveFile(path, &error), qPrintable(error));
     tsScene saved;
     QVERIFY2(saved.loadFile(path, &error), qPrintable(error));
     const tsObject* o = saved.findObject("Subject");
