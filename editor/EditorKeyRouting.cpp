@@ -50,8 +50,12 @@ void EditorKeyRouting::movePane(bool forward)
 bool EditorKeyRouting::focusNextPrevChild(bool next)
 {
     QList<QWidget*> stops;
-    for (const Pane& pane : panes())
-        stops += pane.stops;
+    for (const Pane& pane : panes()) {
+        for (QWidget* stop : pane.stops) {
+            if (stop && stop->isVisible() && stop->isEnabled())
+                stops.append(stop);
+        }
+    }
     QWidget* to = tsTabStops::next(stops, window->focusWidget(), next);
     if (!to)
         return false;

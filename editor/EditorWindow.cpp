@@ -3,6 +3,7 @@
 
 #include "EditorActions.h"
 #include "EditorCallTable.h"
+#include "EditorHistory.h"
 #include "EditorClipboard.h"
 #include "EditorKeyRouting.h"
 #include "EditorLanguage.h"
@@ -48,6 +49,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
+#include <QUndoView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -109,6 +111,10 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     setCentralWidget(mainSplitter);
     resize(1100, 760);
     statusBar();
+    history = new EditorHistory(this);
+    addDockWidget(Qt::RightDockWidgetArea, history);
+    history->hide();
+    connect(history, &EditorHistory::jumped, this, &EditorWindow::showStepObject);
 
     createMenus();
     retranslate();
@@ -117,7 +123,8 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
         const QList<QWidget*> stops = currentPanel ? tsTabStops::of(*currentPanel) : QList<QWidget*>();
         return QList<EditorKeyRouting::Pane>{ { objects, objects->view(), { objects->filterBox(), objects->view() } },
                                               { currentPanel.data(), stops.value(0), stops },
-                                              { calls, calls, { calls } } };
+                                              { calls, calls, { calls } },
+                                              { history, history->view(), { history->view() } } };
     });
     fileWatcher = new SceneFileWatcher(this);
     connect(fileWatcher, &SceneFileWatcher::changed, this, &EditorWindow::askAboutDiskChange);
@@ -163,6 +170,7 @@ void EditorWindow::createMenus()
         Item::menu("menuEdit", QT_TR_NOOP("&Edit")),
         Item::command("actionUndo", QT_TR_NOOP("&Undo"), QKeySequence::Undo, command(&EditorWindow::undo)),
         Item::command("actionRedo", QT_TR_NOOP("&Redo"), QKeySequence::Redo, command(&EditorWindow::redo)),
+        Item::command("actionHistory", QT_TR_NOOP("&History"), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { history->showSteps(); }),
         Item::separator(),
         Item::command("actionCut", QT_TR_NOOP("Cu&t"), QKeySequence::Cut, command(&EditorWindow::cutObjects)),
         Item::command("actionCopy", QT_TR_NOOP("&Copy"), QKeySequence::Copy, command(&EditorWindow::copyObjects)),
@@ -203,6 +211,7 @@ void EditorWindow::retranslate()
     actions->retranslate();
     calls->retranslate();
     objects->retranslate();
+    history->retranslate();
     updateEmptySceneHint();
     if (currentEditor) {
         updateUndoActions();
@@ -427,6 +436,7 @@ void EditorWindow::install(std::unique_ptr<tsScene> scene, const QString& path)
     connect(e, &tsToolBasedEditor::objectListChanged, this, &EditorWindow::refreshObjectList);
     connect(e, &tsToolBasedEditor::modifiedChanged, this, &EditorWindow::updateTitle);
     QUndoStack* stack = e->undoStack();
+    history->setStack(stack);
     connect(stack, &QUndoStack::indexChanged, this, &EditorWindow::updateUndoActions);
     // The status bar tells how the last command went; an edit since makes
     // that old news.

@@ -12,6 +12,7 @@
 
 class EditorActions;
 class EditorCallTable;
+class EditorHistory;
 class EditorKeyRouting;
 class EditorLanguage;
 class EditorObjectList;
@@ -187,6 +188,7 @@ private:
     QSplitter* rightSplitter;
     std::unique_ptr<EditorActions> actions;
     EditorKeyRouting* keys = nullptr;
+    EditorHistory* history = nullptr;
     SceneFileWatcher* fileWatcher = nullptr;
     SceneAutosave* autosave = nullptr;
     EditorZoom* zoom = nullptr;

@@ -44,6 +44,7 @@
 #include <QStatusBar>
 #include <QSplitter>
 #include <QUndoStack>
+#include <QUndoView>
 #include <QWheelEvent>
 #include <QTableView>
 #include <QTableWidget>
@@ -172,6 +173,7 @@ private slots:
     void undoAndRedoWithTheKeys();
     void undoInAnUntouchedBoxUndoesTheScene();
     void undoShowsTheObjectItChanged();
+    void historyJumpsToAStep();
     void objectsThroughTheMenus();
     void objectCommandsKeepTheOtherRows();
     void objectsMoveUpAndDown();
@@ -374,6 +376,53 @@ void tst_editor::undoShowsTheObjectItChanged()
     QVERIFY(!s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->isChecked());
     // The focus was in the panel that went: it goes to the list, not nowhere.
     QCOMPARE(QApplication::focusWidget(), s.window.objectList());
+}
+
+// Edit > History lists the steps by name and moves the scene to the one
+// picked, showing the object of the last step undone or redone on the way;
+// it follows a scene replaced by New.
+void tst_editor::historyJumpsToAStep()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    for (const char* name : { "Sponsor", "Distance" }) {
+        s.window.select(s.row(name));
+        s.window.panel()->findChild<QCheckBox*>(QStringLiteral("BlinkingCheckBox"))->click();
+    }
+    QString error;
+    QVERIFY2(s.window.editor()->renameObject(s.window.scene()->findObject("Camera"), "Eye", &error), qPrintable(error));
+    tsObject* camera = s.window.scene()->findObject("Eye");
+    const QUndoStack* stack = s.window.editor()->undoStack();
+
+    s.press(QKeySequence(Qt::CTRL | Qt::Key_H));
+    auto* history = s.window.findChild<QUndoView*>(QStringLiteral("HistoryView"));
+    QVERIFY(history->isVisible());
+    QCOMPARE(QApplication::focusWidget(), history);
+    QStringList steps;
+    for (int row = 0; row < history->model()->rowCount(); ++row)
+        steps << history->model()->index(row, 0).data().toString();
+    QCOMPARE(steps, QStringList({ "Before the first change", stack->text(0), stack->text(1), "Rename Camera to Eye" }));
+
+    history->setCurrentIndex(history->model()->index(1, 0));
+    QCOMPARE(stack->index(), 1);
+    QCOMPARE(valueText(*s.window.scene(), "Sponsor", "setBlinkingEnable"), QByteArray("true"));
+    QCOMPARE(valueText(*s.window.scene(), "Distance", "setBlinkingEnable"), QByteArray("false"));
+    QCOMPARE(QByteArray(camera->getName()), QByteArray("Camera"));
+    QCOMPARE(s.window.view()->getObject(), s.window.scene()->findObject("Distance"));
+    history->setCurrentIndex(history->model()->index(3, 0));
+    QCOMPARE(QByteArray(camera->getName()), QByteArray("Eye"));
+    QCOMPARE(s.window.view()->getObject(), camera);
+    history->setCurrentIndex(history->model()->index(0, 0));
+    QVERIFY(!s.window.isWindowModified());
+    QCOMPARE(s.window.view()->getObject(), s.window.scene()->findObject("Sponsor"));
+
+    action(s.window, "actionRedo")->trigger();
+    QCOMPARE(history->currentIndex().row(), 1);
+
+    clickButton(QMessageBox::Discard);
+    action(s.window, "actionNew")->trigger();
+    QCOMPARE(history->stack(), s.window.editor()->undoStack());
+    QCOMPARE(history->model()->rowCount(), 1);
 }
 
 void tst_editor::objectsThroughTheMenus()

@@ -30,6 +30,24 @@
     </message>
 </context>
 <context>
+    <name>EditorHistory</name>
+    <message>
+        <location filename="../editor/EditorHistory.cpp" line="+52"/>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Before the first change</source>
+        <translation>Vor der ersten Änderung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Undo history</source>
+        <translation>Verlauf der Änderungen</translation>
+    </message>
+</context>
+<context>
     <name>EditorObjectList</name>
     <message>
         <location filename="../editor/EditorObjectList.cpp" line="+123"/>
@@ -63,12 +81,12 @@
 <context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../editor/EditorWindow.cpp" line="+126"/>
+        <location filename="../editor/EditorWindow.cpp" line="+133"/>
         <source>Autosave failed: %1</source>
         <translation>Automatisches Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+535"/>
+        <location line="+538"/>
         <source>%1 are referred to by %2. Remove them and clear these references?</source>
         <translation>Auf %1 wird von %2 verwiesen. Entfernen und diese Verweise leeren?</translation>
     </message>
@@ -214,17 +232,17 @@
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <location line="-692"/>
+        <location line="-695"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-89"/>
         <source>%1 objects</source>
         <translation>%1 Objekte</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -259,7 +277,12 @@
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>&amp;History</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
@@ -329,7 +352,7 @@
         <translation>Ü&amp;ber overlay-editor</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
@@ -379,7 +402,7 @@
         <translation>Nicht geöffnet: %1</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+138"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -389,8 +412,8 @@
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location line="-391"/>
-        <location line="+391"/>
+        <location line="-394"/>
+        <location line="+394"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -400,8 +423,8 @@
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location line="-391"/>
-        <location line="+391"/>
+        <location line="-394"/>
+        <location line="+394"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
@@ -461,18 +484,18 @@ A scene editor that shows the property panels of a custom-view module.</source>
 Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten zeigt.</translation>
     </message>
     <message>
-        <location line="-497"/>
-        <location line="+347"/>
+        <location line="-498"/>
+        <location line="+348"/>
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="-536"/>
         <source>This scene has no objects: add one from the Object menu.</source>
         <translation>Diese Szene hat keine Objekte: Fügen Sie eines über das Menü Objekt hinzu.</translation>
     </message>
     <message>
-        <location line="+525"/>
+        <location line="+526"/>
         <source>New scene</source>
         <translation>Neue Szene</translation>
     </message>
