@@ -31,6 +31,8 @@ private slots:
     void objectsGetEveryCallWithDefaults();
     void badFilesAreRefusedWhole_data();
     void badFilesAreRefusedWhole();
+    void syntaxIsTheJsonParsers_data();
+    void syntaxIsTheJsonParsers();
     void sceneClassesReplaceBuiltInOnes();
     void saveThenLoadGivesTheSameScene();
     void failedSaveNamesTheFile();
@@ -241,6 +243,60 @@ void tst_scene::badFilesAreRefusedWhole()
     QVERIFY2(error.size() < 300, qPrintable(error.left(300)));
     QCOMPARE(scene.toJson(), before);
     QVERIFY(scene.findObject("Score"));
+}
+
+void tst_scene::syntaxIsTheJsonParsers_data()
+{
+    QTest::addColumn<QByteArray>("json");
+
+    // A value of a call, where a text is expected: a value the parser takes
+    // is refused for what it is, one it does not take as a syntax error.
+    const auto value = [](const QByteArray& v) {
+        return R"({"objects":[{"class":"Channel","name":"A","calls":[["setPriority",)" + v + "]]}]}";
+    };
+    for (const char* number : { "1.", ".5", "-", "-0", "01", "1e", "1E+2", "1e400", "1e-400", "99999999999999999999", "+1", "0x1" })
+        QTest::newRow(number) << value(number);
+    for (const char* word : { "nul", "nulll", "tru", "fals", "NaN" })
+        QTest::newRow(word) << value(word);
+    QTest::newRow("any escaped character") << value(R"("\q\'\x")");
+    QTest::newRow("short \\u") << value(R"("\u12")");
+    QTest::newRow("\\u not hex") << value(R"("\u12g4")");
+    QTest::newRow("control character") << value("\"a\x01\tb\"");
+    QTest::newRow("overlong UTF-8") << value("\"\xC0\xAF\"");
+    QTest::newRow("surrogate in UTF-8") << value("\"\xED\xA0\x80\"");
+    QTest::newRow("above U+10FFFF") << value("\"\xF4\x90\x80\x80\"");
+    QTest::newRow("cut UTF-8") << value("\"\xE2\x82\"");
+    QTest::newRow("lone continuation") << value("\"\x80\"");
+    QTest::newRow("comma after the last") << value("1,");
+    QTest::newRow("empty object member") << value("{,}");
+    // Five levels around the value, 1,024 in all at the most.
+    QTest::newRow("deepest nesting") << value(QByteArray(1019, '[') + QByteArray(1019, ']'));
+    QTest::newRow("too deep") << value(QByteArray(1020, '[') + QByteArray(1020, ']'));
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF{}");
+    QTest::newRow("byte order mark, no room") << QByteArray("\xEF\xBB\xBF{");
+    QTest::newRow("byte order mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF{}");
+    QTest::newRow("space the parser skips not") << QByteArray("{\f}");
+    QTest::newRow("garbage after") << QByteArray("{} x");
+    QTest::newRow("top-level text") << QByteArray("\"objects\"");
+    QTest::newRow("unterminated text") << QByteArray("{\"objects");
+}
+
+// The reader walks the text itself; it takes and refuses what
+// QJsonDocument does, with the parser's own words and place.
+void tst_scene::syntaxIsTheJsonParsers()
+{
+    QFETCH(QByteArray, json);
+    QJsonParseError parsed;
+    QJsonDocument::fromJson(json, &parsed);
+    tsScene scene;
+    QString error;
+    scene.loadJson(json, &error, QStringLiteral("bad.json"));
+    // A place past the end is put at the end.
+    const QString syntax = QStringLiteral("bad.json:1:%1: %2").arg(qMin(parsed.offset, int(json.size())) + 1).arg(parsed.errorString());
+    if (parsed.error == QJsonParseError::NoError)
+        QVERIFY2(!error.contains(QLatin1String("bad.json:1:")), qPrintable(error));
+    else
+        QCOMPARE(error, syntax);
 }
 
 void tst_scene::sceneClassesReplaceBuiltInOnes()
