@@ -47,10 +47,10 @@ void gcVariant::dropText()
     }
 }
 
-const QByteArray& gcVariant::getText() const
+const QByteArray& gcVariant::noText()
 {
     static const QByteArray none;
-    return type == Text ? text : none;
+    return none;
 }
 
 int gcVariant::getInt() const

@@ -34,7 +34,7 @@ public:
     float getFloat() const;
     double getDouble() const;
     // Null for a value of another kind.
-    const QByteArray& getText() const;
+    const QByteArray& getText() const { return type == Text ? text : noText(); }
     void setInt(int value);
     void setFloat(float value);
     void setDouble(double value);
@@ -52,6 +52,7 @@ public:
 private:
     // The text goes before a value of another kind is put in its place.
     void dropText();
+    static const QByteArray& noText();
 
     int type = None;
     bool hasVector = false;
