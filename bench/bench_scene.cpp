@@ -144,10 +144,22 @@ int main(int argc, char** argv)
     // after one left out that pays for pages the process has not touched yet.
     const int repetitions = std::clamp(2000000 / objects, 2, 15);
 
-    // A first window, made and closed, loads the fonts, styles and plugins
-    // that any start-up loads whatever the scene.
+    // A first window on the scene of eight objects, made and closed, loads
+    // the fonts, styles, plugins and the first panel's resources that any
+    // start-up with a scene loads whatever its size: they are no object's.
     {
+        const QString smallPath = folder.filePath(QStringLiteral("small.json"));
+        QFile small(smallPath);
+        if (!small.open(QIODevice::WriteOnly) || small.write(smallSyntheticScene()) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(smallPath));
+            return 1;
+        }
+        small.close();
         EditorWindow warmUp(module);
+        if (!warmUp.openScene(smallPath, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
         warmUp.show();
         QApplication::processEvents();
     }
