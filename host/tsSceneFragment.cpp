@@ -81,8 +81,9 @@ bool copyCalls(const tsObject& from, tsObject* to, const Retext& retext, const Q
 
 bool isRefToObject(const tsPropValSchema& schema, const QByteArray& text)
 {
-    // "Class::" alone names no object: it stays as it is.
-    return schema.getValueType() == tsPropValSchema::RefType && !text.isEmpty() && !text.endsWith("::");
+    // "Class::" alone names no object: it stays as it is. The class ends at
+    // the first "::", as the reader reads it ("Class::Name::" names an object).
+    return schema.getValueType() == tsPropValSchema::RefType && !text.isEmpty() && text.indexOf("::") + 2 != text.size();
 }
 
 } // namespace

@@ -19,6 +19,8 @@ private slots:
     void pastedObjectsKeepTheirReferences_data();
     void pastedObjectsKeepTheirReferences();
     void theWholeSceneCopiesAsItsFile();
+    void aReferenceIsKeptOnlyWhereItNamesAnObject_data();
+    void aReferenceIsKeptOnlyWhereItNamesAnObject();
     void textThatIsNoSceneObjectsIsRefused_data();
     void textThatIsNoSceneObjectsIsRefused();
     void fileNamesNameTheSameFiles();
@@ -142,6 +144,31 @@ void tst_scenefragment::theWholeSceneCopiesAsItsFile()
 
     // Without the object of that class, the class stays out too.
     QVERIFY(!copyOf(*scene, { "Camera" }).contains("Probe"));
+}
+
+void tst_scenefragment::aReferenceIsKeptOnlyWhereItNamesAnObject_data()
+{
+    QTest::addColumn<QByteArray>("ref");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("an object of the scene") << QByteArray("Transform::Ball") << QByteArray("Transform::Ball");
+    QTest::newRow("no object, of a class") << QByteArray("Transform::") << QByteArray("Transform::");
+    // The class ends at the first "::": this names an object "Ball::".
+    QTest::newRow("an object no scene has") << QByteArray("Transform::Ball::") << QByteArray("");
+}
+
+void tst_scenefragment::aReferenceIsKeptOnlyWhereItNamesAnObject()
+{
+    QFETCH(QByteArray, ref);
+    QFETCH(QByteArray, kept);
+    const auto scene = load(source);
+    tsSceneFragment::Pasted pasted;
+    QString error;
+    QVERIFY2(tsSceneFragment::read(R"({ "objects": [ { "class": "Overlay2DText", "name": "T", "calls": [
+                                       ["setTrackingTarget", ")" + ref + R"("] ] } ] })",
+                                   scene.get(), &pasted, &error),
+             qPrintable(error));
+    QCOMPARE(valueText(pasted.objects.front()->findProperty("setTrackingTarget")), kept);
+    QCOMPARE(pasted.clearedReferences, kept == ref ? 0 : 1);
 }
 
 void tst_scenefragment::textThatIsNoSceneObjectsIsRefused_data()
