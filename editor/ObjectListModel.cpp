@@ -177,6 +177,11 @@ int ObjectListModel::row(const tsObject* object) const
     return object && it != rows.end() ? int(it - rows.begin()) : -1;
 }
 
+QModelIndex ObjectListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    return row >= 0 && size_t(row) < rows.size() && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
+}
+
 int ObjectListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(rows.size());

@@ -41,6 +41,10 @@ public:
     // -1 for an object not listed.
     int row(const tsObject* object) const;
 
+    // The view lays out every row on each change of the rows and asks an
+    // index for each: answered here without the base's rowCount() and
+    // columnCount() calls, which doubled what a command costs a large scene.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
