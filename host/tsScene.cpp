@@ -51,8 +51,10 @@ bool readSceneFile(const QString& path, QByteArray* json, QString* error)
     json->resize(file.size());
     const qint64 got = file.read(json->data(), json->size());
     json->resize(qMax<qint64>(got, 0));
-    if (got >= 0 && !file.atEnd())
-        json->append(file.readAll()); // it grew since
+    // What lies past that size: a file that grew since, or one whose size
+    // is not known ahead (then 0).
+    if (got >= 0)
+        json->append(file.readAll());
     if (file.error() != QFileDevice::NoError) {
         *error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;
