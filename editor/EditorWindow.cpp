@@ -712,9 +712,14 @@ void EditorWindow::pasteObjects()
 {
     const std::vector<tsObject*> chosen = selectedObjects();
     const int index = chosen.empty() ? currentScene->getNumObjects() : currentScene->indexOfObject(chosen.back()) + 1;
+    const QByteArray text = EditorClipboard::take();
+    if (text.trimmed().isEmpty()) {
+        statusBar()->showMessage(tr("Not pasted: the clipboard holds no text"));
+        return;
+    }
     int cleared = 0;
     QString error;
-    const std::vector<tsObject*> pasted = currentEditor->pasteObjects(EditorClipboard::take(), index, &cleared, &error);
+    const std::vector<tsObject*> pasted = currentEditor->pasteObjects(text, index, &cleared, &error);
     if (pasted.empty()) {
         statusBar()->showMessage(tr("Not pasted: the clipboard holds no objects of this scene's classes (%1)").arg(error));
         return;

@@ -152,7 +152,8 @@ private:
     void cutObjects();
     void pasteObjects();
     tsObject* selectedObject() const;
-    // What Copy, Cut and Paste act on, in scene order.
+    // What Copy, Cut and Paste act on, in scene order: the object on show,
+    // as long as the list selects one object at a time.
     std::vector<tsObject*> selectedObjects() const;
     // Makes the object current in the list and shows its view.
     void selectObject(tsObject* object);

@@ -649,6 +649,10 @@ void tst_editor::copyCutAndPasteObjectsAcrossScenes()
     QCOMPARE(s.window.scene()->getNumObjects(), objects);
     QCOMPARE(s.window.editor()->undoStack()->count(), steps + 1);
     QVERIFY2(message(s.window).startsWith(QStringLiteral("Not pasted: the clipboard holds no objects")), qPrintable(message(s.window)));
+    QGuiApplication::clipboard()->clear();
+    keysIn(s.window, QKeySequence::Paste);
+    QCOMPARE(message(s.window), QStringLiteral("Not pasted: the clipboard holds no text"));
+    QCOMPARE(s.window.scene()->getNumObjects(), objects);
 
     // In a text box the keys copy its text, not the object.
     s.window.select(s.row("Score"));

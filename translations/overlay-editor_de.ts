@@ -86,7 +86,7 @@
         <translation>Automatisches Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+538"/>
+        <location line="+542"/>
         <source>%1 are referred to by %2. Remove them and clear these references?</source>
         <translation>Auf %1 wird von %2 verwiesen. Entfernen und diese Verweise leeren?</translation>
     </message>
@@ -123,7 +123,12 @@
         <translation>%1 ausgeschnitten</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
+        <source>Not pasted: the clipboard holds no text</source>
+        <translation>Nicht eingefügt: Die Zwischenablage enthält keinen Text</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Not pasted: the clipboard holds no objects of this scene&apos;s classes (%1)</source>
         <translation>Nicht eingefügt: Die Zwischenablage enthält keine Objekte der Klassen dieser Szene (%1)</translation>
     </message>
@@ -232,7 +237,7 @@
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <location line="-695"/>
+        <location line="-704"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -367,7 +372,7 @@
         <translation>Geöffnet: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Values out of range</source>
         <translation>Werte außerhalb des Bereichs</translation>
     </message>
@@ -377,7 +382,7 @@
         <translation>Diese Werte liegen außerhalb ihres gültigen Bereichs. Sie bleiben, wie sie sind, bis Sie sie bearbeiten.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Files not found</source>
         <translation>Dateien nicht gefunden</translation>
     </message>
@@ -412,8 +417,8 @@
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location line="-394"/>
-        <location line="+394"/>
+        <location line="-398"/>
+        <location line="+398"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -423,8 +428,8 @@
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location line="-394"/>
-        <location line="+394"/>
+        <location line="-398"/>
+        <location line="+398"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
@@ -455,7 +460,7 @@
         <translation>Auf %1 wird von %2 verwiesen. Entfernen und diese Verweise leeren?</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>Unsaved changes</source>
         <translation>Ungespeicherte Änderungen</translation>
     </message>
@@ -484,18 +489,18 @@ A scene editor that shows the property panels of a custom-view module.</source>
 Ein Szeneneditor, der die Eigenschaftsfenster eines Moduls mit eigenen Ansichten zeigt.</translation>
     </message>
     <message>
-        <location line="-498"/>
-        <location line="+348"/>
+        <location line="-503"/>
+        <location line="+353"/>
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-545"/>
         <source>This scene has no objects: add one from the Object menu.</source>
         <translation>Diese Szene hat keine Objekte: Fügen Sie eines über das Menü Objekt hinzu.</translation>
     </message>
     <message>
-        <location line="+526"/>
+        <location line="+535"/>
         <source>New scene</source>
         <translation>Neue Szene</translation>
     </message>
