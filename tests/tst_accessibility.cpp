@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QListView>
+#include <QUndoView>
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QSet>
@@ -476,6 +477,8 @@ void tst_accessibility::editorListsHaveNames()
     QCOMPARE(accessible(window.callTable(), QAccessible::Name), QStringLiteral("Calls"));
     auto* filter = window.findChild<QLineEdit*>(QStringLiteral("ObjectFilter"));
     QCOMPARE(accessible(filter, QAccessible::Name), QStringLiteral("Filter objects"));
+    auto* history = window.findChild<QUndoView*>(QStringLiteral("HistoryView"));
+    QCOMPARE(accessible(history, QAccessible::Name), QStringLiteral("Undo history"));
     QVERIFY(!accessible(window.objectList(), QAccessible::Description).isEmpty());
     QVERIFY2(languages.select(QStringLiteral("de"), &error), qPrintable(error));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -483,6 +486,8 @@ void tst_accessibility::editorListsHaveNames()
     QCOMPARE(accessible(window.callTable(), QAccessible::Name), QStringLiteral("Aufrufe"));
     QCOMPARE(accessible(filter, QAccessible::Name), QStringLiteral("Objekte filtern"));
     QCOMPARE(filter->placeholderText(), QStringLiteral("Nach Name oder Klasse filtern"));
+    QCOMPARE(accessible(history, QAccessible::Name), QStringLiteral("Verlauf der Änderungen"));
+    QCOMPARE(history->parentWidget()->windowTitle(), QStringLiteral("Verlauf"));
     QVERIFY2(languages.select(QStringLiteral("en"), &error), qPrintable(error));
 }
 
