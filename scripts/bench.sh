@@ -41,17 +41,23 @@ runs=3
 targets="$work/targets.txt"
 : >"$targets"
 load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
+# A program that fails leaves its figures out (their targets are then not
+# met) and is named in the summary; the other figures still run.
+: >"$work/failed.txt"
+measure() {
+    "$@" || echo "failed (exit status $?): ${*#"$build/bin/"}" | tee -a "$work/failed.txt" >&2
+}
 started=$(date -u +%s)
 
 for run in $(seq "$runs"); do
     echo "== Panels, run $run of $runs: heap, glibc thread cache off"
-    GLIBC_TUNABLES=glibc.malloc.tcache_count=0 "$bench" --heap="$work/heap$run.txt"
+    GLIBC_TUNABLES=glibc.malloc.tcache_count=0 measure "$bench" --heap="$work/heap$run.txt"
     echo
     echo "== Panels, run $run of $runs: timings"
     # Medians of five repetitions; random interleaving runs the repetitions
     # of all benchmarks in a shuffled order, so that drift of a shared
     # machine falls on every benchmark alike and every ratio comes from one run.
-    "$bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
+    measure "$bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
         --benchmark_report_aggregates_only=true --heap_figures="$work/heap$run.txt" --summary="$work/summary$run.txt" \
         --targets="$targets" ${options[@]+"${options[@]}"}
     echo
@@ -61,16 +67,16 @@ done
 for objects in ${KROVERLAY_BENCH_SCENES:-1000 10000 100000 1000000}; do
     for run in $(seq "$runs"); do
         echo "== Scene of $objects objects, run $run of $runs: start-up, memory, load, save"
-        "$build/bin/bench_scene" "$objects" --figures="$work/scenes.txt" --targets="$targets"
+        measure "$build/bin/bench_scene" "$objects" --figures="$work/scenes.txt" --targets="$targets"
         echo
     done
     # One process a scene size: a scene held by an earlier run would slow
     # the allocations of the next and flatter the growth.
     echo "== The editor on a scene of $objects objects, $runs repetitions"
-    "$build/bin/bench_scale" --objects="$objects" --benchmark_repetitions="$runs" --benchmark_color=false --targets="$targets"
+    measure "$build/bin/bench_scale" --objects="$objects" --benchmark_repetitions="$runs" --benchmark_color=false --targets="$targets"
     echo
     echo "== The editor on a scene of $objects objects and a line strip of 100000 points, $runs repetitions"
-    "$build/bin/bench_scale" --objects="$objects" --strip=100000 --benchmark_repetitions="$runs" --benchmark_color=false --targets="$targets"
+    measure "$build/bin/bench_scale" --objects="$objects" --strip=100000 --benchmark_repetitions="$runs" --benchmark_color=false --targets="$targets"
     echo
 done
 
@@ -80,6 +86,10 @@ minutes=$(( ($(date -u +%s) - started + 59) / 60 ))
     echo "Command: scripts/bench.sh${options[*]+ ${options[*]}}"
     echo "Code:    $(git describe --always --dirty 2>/dev/null || echo unknown) of $(git log -1 --format=%cs 2>/dev/null || echo '?')"
     echo "Machine: $(nproc) cores, ${cpu}, Debian $(cat /etc/debian_version), release build ($build)"
+    if [ -s "$work/failed.txt" ]; then
+        echo "Runs that failed, their figures left out:"
+        sed 's/^/  /' "$work/failed.txt"
+    fi
     echo "Load:    ${load_before} before the run, $(cut -d ' ' -f 1-3 /proc/loadavg) after it (1, 5, 15 minutes); it took ${minutes} min"
     if [ -f "$work/summary1.txt" ]; then
         echo
