@@ -35,18 +35,19 @@ void tsReferenceIndex::update(tsPropVal* value)
     if (value->getSchema()->getValueType() != tsPropValSchema::RefType)
         return;
     const QByteArray& text = value->getVariant().getText();
+    const size_t hash = qHash(text);
     const auto entry = entries.constFind(value);
-    if (entry != entries.constEnd() && entry->text == text)
+    if (entry != entries.constEnd() && entry->hash == hash && !text.isEmpty())
         return;
     unfile(value);
     if (!text.isEmpty())
-        file(value, text);
+        file(value, hash);
 }
 
-void tsReferenceIndex::file(tsPropVal* value, const QByteArray& text)
+void tsReferenceIndex::file(tsPropVal* value, size_t hash)
 {
-    tsPropVal*& head = first[text];
-    entries.insert(value, Entry{ text, nullptr, head });
+    tsPropVal*& head = first[hash];
+    entries.insert(value, Entry{ hash, nullptr, head });
     if (head)
         entries[head].previous = value;
     head = value;
@@ -64,15 +65,17 @@ void tsReferenceIndex::unfile(const tsPropVal* value)
     if (entry.previous)
         entries[entry.previous].next = entry.next;
     else if (entry.next)
-        first[entry.text] = entry.next;
+        first[entry.hash] = entry.next;
     else
-        first.remove(entry.text);
+        first.remove(entry.hash);
 }
 
 std::vector<tsPropVal*> tsReferenceIndex::valuesNaming(const QByteArray& ref) const
 {
     std::vector<tsPropVal*> values;
-    for (tsPropVal* v = first.value(ref); v; v = entries.constFind(v)->next)
-        values.push_back(v);
+    for (tsPropVal* v = first.value(qHash(ref)); v; v = entries.constFind(v)->next) {
+        if (v->getVariant().getText() == ref)
+            values.push_back(v);
+    }
     return values;
 }

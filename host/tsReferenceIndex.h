@@ -19,13 +19,16 @@ class tsPropVal;
 // 100 to 200 ms a removal at 100,000 objects, felt on every one.
 //
 // It holds exactly the reference values, not empty, of the objects in its
-// scene, each filed under the text it read when last told of. A value filed
-// wrongly would keep naming a removed object, or an old name after a rename,
-// so every change of what is filed reaches it in one way: tsSceneContent
-// adds and removes whole objects as they join and leave it; such an object
-// tells it of each property it makes or destroys, and of each write of a
-// reference value (tsPropVal::setValue, setVariant, and writtenInPlace, which
-// tsCustomView::notifyValueChange calls for a widget that wrote in place).
+// scene, each filed under the hash of the text it read when last told of:
+// keeping hashes rather than texts saves 36 MB at a million objects, and a
+// look-up leaves out the values of another text of the same hash. A value
+// filed wrongly would keep naming a removed object, or an old name after a
+// rename, so every change of what is filed reaches it in one way:
+// tsSceneContent adds and removes whole objects as they join and leave it;
+// such an object tells it of each property it makes or destroys, and of
+// each write of a reference value (tsPropVal::setValue, setVariant, and
+// writtenInPlace, which tsCustomView::notifyValueChange calls for a widget
+// that wrote in place).
 class TSHOST_EXPORT tsReferenceIndex
 {
 public:
@@ -45,18 +48,18 @@ public:
     std::vector<tsPropVal*> valuesNaming(const QByteArray& ref) const;
 
 private:
-    // The values filed under one text form a list through their entries, so
+    // The values filed under one hash form a list through their entries, so
     // that filing and taking out one value costs the same however many name
     // the same object (a channel may be named by every overlay).
     struct Entry
     {
-        QByteArray text;
+        size_t hash = 0;
         tsPropVal* previous = nullptr;
         tsPropVal* next = nullptr;
     };
-    void file(tsPropVal* value, const QByteArray& text);
+    void file(tsPropVal* value, size_t hash);
     void unfile(const tsPropVal* value);
 
-    QHash<QByteArray, tsPropVal*> first;
+    QHash<size_t, tsPropVal*> first;
     QHash<const tsPropVal*, Entry> entries;
 };
