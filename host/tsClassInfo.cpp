@@ -31,3 +31,32 @@ void tsClassInfo::addCall(Call call)
         indexByName.insert(call.name, int(calls.size()));
     calls.push_back(std::move(call));
 }
+
+std::unique_ptr<tsClassInfo> tsClassInfo::sharedBy(const std::vector<const tsClassInfo*>& classes)
+{
+    QByteArrayList names;
+    for (const tsClassInfo* c : classes)
+        names.append(c->getName());
+    auto shared = std::make_unique<tsClassInfo>(names.join(", ").constData());
+    if (classes.empty())
+        return shared;
+    const auto alike = [](const Call& a, const Call* b) {
+        if (!b || a.repeat != b->repeat || a.args.size() != b->args.size())
+            return false;
+        for (size_t i = 0; i < a.args.size(); ++i) {
+            const tsPropValSchema& x = a.args[i];
+            const tsPropValSchema& y = b->args[i];
+            if (x.getValueType() != y.getValueType() || qstrcmp(x.getArgName(), y.getArgName()) != 0
+                || x.getRefClass() != y.getRefClass() || x.getEnumValues() != y.getEnumValues())
+                return false;
+        }
+        return true;
+    };
+    for (const Call& call : classes.front()->getCalls()) {
+        const bool everywhere = std::all_of(classes.begin() + 1, classes.end(),
+                                            [&](const tsClassInfo* c) { return alike(call, c->findCall(call.name)); });
+        if (everywhere)
+            shared->addCall(call);
+    }
+    return shared;
+}

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <memory>
 #include <vector>
 
 // A runtime class: its name ("Overlay2DText") and the API calls that set an
@@ -36,6 +37,12 @@ public:
     // property of every object asks it.
     int callIndex(const char* name) const;
     void addCall(Call call);
+
+    // The calls that every one of the classes has alike (same name, the
+    // same values of the same types, repeated or not), in the first's
+    // order: what a view of objects of different classes edits. Named after
+    // the classes.
+    static std::unique_ptr<tsClassInfo> sharedBy(const std::vector<const tsClassInfo*>& classes);
 
 private:
     std::vector<Call> calls;

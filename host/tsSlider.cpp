@@ -85,5 +85,8 @@ void tsSlider::paintEvent(QPaintEvent* event)
     QStyleOptionSlider option;
     initStyleOption(&option);
     option.subControls = QStyle::SC_SliderGroove;
+    // Nor a filled part of the track up to the first object's value.
+    option.sliderPosition = option.minimum;
+    option.sliderValue = option.minimum;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 }

@@ -309,6 +309,18 @@ tsObject* tsToolBasedEditor::duplicateObject(tsObject* object)
     return step->getObject();
 }
 
+std::vector<tsObject*> tsToolBasedEditor::duplicateObjects(const std::vector<tsObject*>& objects)
+{
+    std::vector<tsObject*> copies;
+    stack->beginMacro(QCoreApplication::translate("tsToolBasedEditor", "Duplicate %n objects", nullptr, int(objects.size())));
+    for (tsObject* object : objects) {
+        if (tsObject* copy = duplicateObject(object))
+            copies.push_back(copy);
+    }
+    stack->endMacro();
+    return copies;
+}
+
 bool tsToolBasedEditor::removeObject(tsObject* object)
 {
     if (scene->indexOfObject(object) < 0)

@@ -75,6 +75,8 @@ public:
     tsObject* addObject(const char* className);
     // A copy of the object's values under a new name, right after it.
     tsObject* duplicateObject(tsObject* object);
+    // A copy of each, each right after its object, as one step; the copies.
+    std::vector<tsObject*> duplicateObjects(const std::vector<tsObject*>& objects);
     // Removes the object; references to it are cleared (undo restores them).
     bool removeObject(tsObject* object);
     // Moves the object one place up (offset -1) or down (+1) in the scene's

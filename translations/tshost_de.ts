@@ -511,6 +511,13 @@
         <source>Duplicate %1</source>
         <translation>%1 duplizieren</translation>
     </message>
+    <message numerus="yes">
+        <source>Duplicate %n objects</source>
+        <translation>
+            <numerusform>%n Objekt duplizieren</numerusform>
+            <numerusform>%n Objekte duplizieren</numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+39"/>
         <source>Paste %1</source>
