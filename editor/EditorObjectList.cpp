@@ -8,6 +8,9 @@
 #include <QListView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <unordered_set>
+
 EditorObjectList::EditorObjectList(QWidget* parent)
     : QWidget(parent)
     , rows(new ObjectListModel(this))
@@ -22,9 +25,8 @@ EditorObjectList::EditorObjectList(QWidget* parent)
     // Every row is one line of text: the list lays out a large scene from
     // one row's size instead of measuring each.
     list->setUniformItemSizes(true);
-    // The selection is read through the selection model, which holds one
-    // object for now.
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several objects are edited together, as the selection holds them.
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // An item view draws no focus of its own: its frame shows where Tab is.
     list->setStyleSheet(QStringLiteral("QListView { border: 1px solid palette(mid); }"
@@ -35,13 +37,16 @@ EditorObjectList::EditorObjectList(QWidget* parent)
     layout->addWidget(list);
     setFocusProxy(list);
     connect(filter, &QLineEdit::textChanged, this, &EditorObjectList::applyFilter);
-    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        // Rows moving under the current one, or a filter leaving it out,
+    // A click or a key moves the current row and then the selection; the
+    // selection is what is shown.
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        // Rows moving under the selected ones, or a filter leaving them out,
         // are no pick of the user's.
         if (signalsBlocked())
             return;
-        chosen = rows->object(current.row());
-        emit currentChanged(rows->object(current.row()));
+        const std::vector<tsObject*> picked = selectedObjects();
+        chosen.assign(picked.begin(), picked.end());
+        emit selectionChanged();
     });
     retranslate();
 }
@@ -49,7 +54,7 @@ EditorObjectList::EditorObjectList(QWidget* parent)
 void EditorObjectList::setScene(const tsScene* scene)
 {
     const QSignalBlocker blocker(this);
-    chosen = nullptr;
+    chosen.clear();
     rows->setScene(scene);
 }
 
@@ -85,18 +90,62 @@ int EditorObjectList::currentRow() const
 void EditorObjectList::setCurrent(const tsObject* object)
 {
     const QSignalBlocker blocker(this);
-    chosen = object;
+    chosen.clear();
+    if (object)
+        chosen.push_back(object);
     showChosen();
+}
+
+void EditorObjectList::setSelected(const std::vector<tsObject*>& objects)
+{
+    const QSignalBlocker blocker(this);
+    chosen.assign(objects.begin(), objects.end());
+    showChosen();
+}
+
+std::vector<tsObject*> EditorObjectList::selectedObjects() const
+{
+    std::vector<int> picked;
+    for (const QItemSelectionRange& range : list->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            picked.push_back(row);
+    }
+    std::sort(picked.begin(), picked.end());
+    picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+    std::vector<tsObject*> objects;
+    objects.reserve(picked.size());
+    for (int row : picked) {
+        if (tsObject* o = rows->object(row))
+            objects.push_back(o);
+    }
+    return objects;
 }
 
 void EditorObjectList::showChosen()
 {
-    const QModelIndex index = rows->index(rows->row(chosen));
+    // One walk over the rows, runs of selected rows as one range each: a
+    // selection of the whole of a large scene stays quick to set.
+    const std::unordered_set<const tsObject*> wanted(chosen.begin(), chosen.end());
+    QItemSelection selection;
+    int runStart = -1;
+    const int count = rows->rowCount();
+    for (int row = 0; row <= count; ++row) {
+        const bool picked = row < count && wanted.count(rows->object(row)) > 0;
+        if (picked && runStart < 0)
+            runStart = row;
+        if (!picked && runStart >= 0) {
+            selection.select(rows->index(runStart), rows->index(row - 1));
+            runStart = -1;
+        }
+    }
+    QItemSelectionModel* model = list->selectionModel();
+    if (selection.isEmpty()) {
+        model->clear();
+        return;
+    }
     // The view scrolls to a new current row itself.
-    if (index.isValid())
-        list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    else
-        list->selectionModel()->clear();
+    model->setCurrentIndex(selection.first().topLeft(), QItemSelectionModel::NoUpdate);
+    model->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 tsObject* EditorObjectList::objectAt(int row) const

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class ObjectListModel;
 class QLineEdit;
 class QListView;
@@ -35,9 +37,16 @@ public:
     tsObject* current() const;
     int currentRow() const;
     // Makes the object the current and only selected one (null: none),
-    // without currentChanged: the caller shows it. One the filter leaves
+    // without selectionChanged: the caller shows it. One the filter leaves
     // out is made current again when a filter lists it.
     void setCurrent(const tsObject* object);
+    // The objects selected (Ctrl+click, Shift+click, Shift+arrows, Ctrl+A),
+    // in scene order: what the commands on objects act on.
+    std::vector<tsObject*> selectedObjects() const;
+    // Selects exactly these objects where they are listed, the first of
+    // them current, without selectionChanged; as setCurrent, a filter keeps
+    // them.
+    void setSelected(const std::vector<tsObject*>& objects);
     // The object of a row, null outside the rows.
     tsObject* objectAt(int row) const;
 
@@ -45,20 +54,20 @@ public:
     void retranslate();
 
 signals:
-    // The user moved the current row (click, keys): the object to show.
-    void currentChanged(tsObject* object);
+    // The user changed the selection (click, keys): the objects to show.
+    void selectionChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyFilter(const QString& text);
-    // Makes the chosen object current where it is listed, else none.
+    // Selects the chosen objects where they are listed, else none.
     void showChosen();
 
     ObjectListModel* rows;
     QLineEdit* filter;
     QListView* list;
     // What the user or the window picked last: the selection a filter keeps.
-    const tsObject* chosen = nullptr;
+    std::vector<const tsObject*> chosen;
 };

@@ -53,6 +53,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -110,7 +111,9 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
     mainSplitter->setSizes({ 220, 800 });
     setCentralWidget(mainSplitter);
     resize(1100, 760);
-    statusBar();
+    selectionCount = new QLabel;
+    selectionCount->setObjectName(QStringLiteral("SelectionCount"));
+    statusBar()->addPermanentWidget(selectionCount);
     history = new EditorHistory(this);
     addDockWidget(Qt::RightDockWidgetArea, history);
     history->hide();
@@ -118,7 +121,7 @@ EditorWindow::EditorWindow(const ModuleLoader& module, QWidget* parent)
 
     createMenus();
     retranslate();
-    connect(objects, &EditorObjectList::currentChanged, this, &EditorWindow::selectObject);
+    connect(objects, &EditorObjectList::selectionChanged, this, &EditorWindow::showSelection);
     keys = new EditorKeyRouting(this, [this] {
         const QList<QWidget*> stops = currentPanel ? tsTabStops::of(*currentPanel) : QList<QWidget*>();
         return QList<EditorKeyRouting::Pane>{ { objects, objects->view(), { objects->filterBox(), objects->view() } },
@@ -139,6 +142,7 @@ EditorWindow::~EditorWindow()
     // Panels come from the module and go before the scene they show; the
     // session's steps hold objects of the scene's classes and go before it.
     delete currentPanel;
+    sharedCalls.reset();
     currentEditor.reset();
     // A clean end: nothing is left to recover.
     autosave->finish();
@@ -208,6 +212,7 @@ void EditorWindow::createMenus()
 
 void EditorWindow::retranslate()
 {
+    updateSelectionCount();
     actions->retranslate();
     calls->retranslate();
     objects->retranslate();
@@ -465,6 +470,19 @@ void EditorWindow::selectObject(tsObject* object)
     showView(object);
 }
 
+void EditorWindow::selectObjects(const std::vector<tsObject*>& chosen)
+{
+    commitEdit();
+    objects->setSelected(chosen);
+    showView(objects->selectedObjects());
+}
+
+void EditorWindow::showSelection()
+{
+    commitEdit();
+    showView(objects->selectedObjects());
+}
+
 QListView* EditorWindow::objectList() const
 {
     return objects->view();
@@ -482,30 +500,55 @@ tsCustomView* EditorWindow::panel() const
 
 void EditorWindow::showView(tsObject* object)
 {
+    showView(object ? std::vector<tsObject*>{ object } : std::vector<tsObject*>());
+}
+
+void EditorWindow::showView(const std::vector<tsObject*>& chosen)
+{
     // Keys typed into the view that goes (an undo that shows another
     // object, say) go on to the object list, not nowhere.
     const bool hadFocus = currentPanel && currentPanel->isAncestorOf(QApplication::focusWidget());
     delete currentPanel;
+    sharedCalls.reset();
+    shownObjects = chosen;
+    tsObject* object = chosen.empty() ? nullptr : chosen.front();
     shownObject = object;
     // Each view sets the banner it wants; one that sets none (the generic
     // view) shows none, not the colours of the panel before it.
     setBannerColors(QColor(), QColor(), QColor());
     if (object) {
-        currentPanel = module.create(object->getClassInfo(), this, currentEditor.get());
-        // A class without a custom view gets the host's generic one.
-        if (!currentPanel)
-            currentPanel = new tsGenericView(object->getClassInfo(), this, currentEditor.get());
+        std::vector<const tsClassInfo*> classes;
+        for (const tsObject* o : chosen) {
+            if (std::find(classes.begin(), classes.end(), o->getClassInfo()) == classes.end())
+                classes.push_back(o->getClassInfo());
+        }
+        if (classes.size() == 1) {
+            currentPanel = module.create(object->getClassInfo(), this, currentEditor.get());
+            // A class without a custom view gets the host's generic one.
+            if (!currentPanel)
+                currentPanel = new tsGenericView(object->getClassInfo(), this, currentEditor.get());
+        } else {
+            sharedCalls = tsClassInfo::sharedBy(classes);
+            currentPanel = new tsGenericView(sharedCalls.get(), this, currentEditor.get());
+        }
     }
     emptySceneHint->setVisible(!currentPanel);
     if (currentPanel) {
         zoom->apply(currentPanel);
         panelArea->addWidget(currentPanel);
-        currentPanel->update(object, nullptr);
+        currentPanel->showObjects(chosen);
     }
     refreshCalls();
     updateObjectActions();
+    updateSelectionCount();
     if (hadFocus)
         objects->view()->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorWindow::updateSelectionCount()
+{
+    const int count = int(shownObjects.size());
+    selectionCount->setText(count > 1 ? tr("%n objects selected", nullptr, count) : QString());
 }
 
 void EditorWindow::refreshObjectList()
@@ -513,7 +556,22 @@ void EditorWindow::refreshObjectList()
     const int oldRow = objects->currentRow();
     objects->sync();
     updateEmptySceneHint();
-    if (currentScene->indexOfObject(shownObject) >= 0) {
+    if (shownObjects.size() > 1) {
+        // Those of several objects on show that are still there stay shown.
+        const std::vector<tsObject*> still = selectedObjects();
+        if (still.size() == shownObjects.size()) {
+            objects->setSelected(still);
+            if (currentPanel)
+                currentPanel->showObjects(still);
+            refreshCalls();
+            updateObjectActions();
+            return;
+        }
+        if (!still.empty()) {
+            selectObjects(still);
+            return;
+        }
+    } else if (currentScene->indexOfObject(shownObject) >= 0) {
         // Still on show; its panel lists the objects it may refer to anew.
         objects->setCurrent(shownObject);
         if (currentPanel)
@@ -538,8 +596,17 @@ tsObject* EditorWindow::selectedObject() const
 
 std::vector<tsObject*> EditorWindow::selectedObjects() const
 {
-    tsObject* object = selectedObject();
-    return object ? std::vector<tsObject*>{ object } : std::vector<tsObject*>();
+    std::vector<tsObject*> chosen;
+    if (!currentScene)
+        return chosen;
+    // One walk over the scene, which also gives its order: a selection may
+    // hold the whole of a large scene.
+    const std::unordered_set<const tsObject*> shown(shownObjects.begin(), shownObjects.end());
+    for (int i = 0; i < currentScene->getNumObjects() && chosen.size() < shown.size(); ++i) {
+        if (shown.count(currentScene->getObject(i)))
+            chosen.push_back(currentScene->getObject(i));
+    }
+    return chosen;
 }
 
 bool EditorWindow::focusNextPrevChild(bool next)
@@ -549,7 +616,9 @@ bool EditorWindow::focusNextPrevChild(bool next)
 
 void EditorWindow::refreshCalls()
 {
-    calls->showObject(shownObject);
+    // The calls of one object as the runtime receives them; several objects
+    // have no one list of calls.
+    calls->showObject(shownObjects.size() == 1 ? shownObject : nullptr);
 }
 
 void EditorWindow::updateTitle()
@@ -573,9 +642,12 @@ void EditorWindow::updateUndoActions()
 void EditorWindow::updateObjectActions()
 {
     const bool any = selectedObject() != nullptr;
-    for (const char* name : { "actionDuplicate", "actionRename", "actionRemove", "actionCut", "actionCopy" })
+    for (const char* name : { "actionDuplicate", "actionRemove", "actionCut", "actionCopy" })
         actions->action(name)->setEnabled(any);
-    const int row = any ? currentScene->indexOfObject(shownObject) : -1;
+    // Renaming and moving take one object.
+    const bool one = any && shownObjects.size() == 1;
+    actions->action("actionRename")->setEnabled(one);
+    const int row = one ? currentScene->indexOfObject(shownObject) : -1;
     actions->action("actionMoveUp")->setEnabled(row > 0);
     actions->action("actionMoveDown")->setEnabled(row >= 0 && row < currentScene->getNumObjects() - 1);
 }
@@ -628,8 +700,11 @@ void EditorWindow::addObject(const QByteArray& className)
 
 void EditorWindow::duplicateObject()
 {
-    if (tsObject* object = selectedObject())
-        select(currentScene->indexOfObject(currentEditor->duplicateObject(object)));
+    const std::vector<tsObject*> chosen = selectedObjects();
+    if (chosen.size() == 1)
+        select(currentScene->indexOfObject(currentEditor->duplicateObject(chosen.front())));
+    else if (!chosen.empty())
+        selectObjects(currentEditor->duplicateObjects(chosen));
 }
 
 void EditorWindow::renameObject()
@@ -651,9 +726,13 @@ void EditorWindow::renameObject()
 
 void EditorWindow::removeObject()
 {
-    tsObject* object = selectedObject();
-    if (object && mayRemove({ object }, tr("Remove Object")))
-        currentEditor->removeObject(object);
+    const std::vector<tsObject*> chosen = selectedObjects();
+    if (chosen.empty() || !mayRemove(chosen, tr("Remove Object")))
+        return;
+    if (chosen.size() == 1)
+        currentEditor->removeObject(chosen.front());
+    else
+        currentEditor->removeObjects(chosen, tr("Remove %n objects", nullptr, int(chosen.size())));
 }
 
 bool EditorWindow::mayRemove(const std::vector<tsObject*>& going, const QString& title)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class EditorActions;
 class EditorCallTable;
@@ -27,6 +28,7 @@ class QUndoCommand;
 class QVBoxLayout;
 class SceneAutosave;
 class SceneFileWatcher;
+class tsClassInfo;
 class tsObject;
 class tsScene;
 class tsToolBasedEditor;
@@ -67,6 +69,9 @@ public:
     QTableWidget* callTable() const;
     // Selects the object and shows its panel.
     void select(int row);
+    // The objects selected in the list and shown together, in scene order:
+    // what Duplicate, Remove, Cut and Copy act on.
+    std::vector<tsObject*> selectedObjects() const;
     // A Language menu that switches the editor, the host and the panels to
     // one of the languages, at once.
     void addLanguageMenu(EditorLanguage& languages);
@@ -152,16 +157,22 @@ private:
     void cutObjects();
     void pasteObjects();
     tsObject* selectedObject() const;
-    // What Copy, Cut and Paste act on, in scene order: the object on show,
-    // as long as the list selects one object at a time.
-    std::vector<tsObject*> selectedObjects() const;
     // Makes the object current in the list and shows its view.
     void selectObject(tsObject* object);
+    // Selects the objects in the list and shows them together.
+    void selectObjects(const std::vector<tsObject*>& objects);
+    // The list's selection changed: its objects are shown.
+    void showSelection();
 
     void install(std::unique_ptr<tsScene> scene, const QString& path);
     // Shows the view for the object: the module's panel for its class, else
     // the host's generic view; null shows none.
     void showView(tsObject* object);
+    // Shows several objects together: the view of their class, or for
+    // objects of different classes the generic view of the calls they share.
+    void showView(const std::vector<tsObject*>& objects);
+    // The status bar's count of the objects selected, when there are several.
+    void updateSelectionCount();
     // Lists the objects anew after they changed, keeping the one on show.
     void refreshObjectList();
     // What a scene just opened holds that the user should know of before
@@ -181,6 +192,11 @@ private:
     QString fileName;
     QPointer<tsCustomView> currentPanel;
     tsObject* shownObject = nullptr;
+    // The objects on show together, shownObject first; one for a single one.
+    std::vector<tsObject*> shownObjects;
+    // The calls that objects of different classes on show share.
+    std::unique_ptr<tsClassInfo> sharedCalls;
+    QLabel* selectionCount = nullptr;
     EditorObjectList* objects;
     QVBoxLayout* panelArea;
     QLabel* emptySceneHint;

@@ -2,6 +2,7 @@
 // overlay-editor end to end: a scene opened, edited through each panel,
 // saved and read back; undo and redo, object operations and the file menu
 // driven as a user does; the program's error paths and screenshots.
+#include "EditorLanguage.h"
 #include "EditorRecentFiles.h"
 #include "EditorWindow.h"
 #include "ModuleLoader.h"
@@ -218,6 +219,9 @@ private slots:
     void f6MovesBetweenThePanes();
     void walkingTheTrackedObjectListPicksNothing();
     void zoomFromTheViewMenu();
+    void severalObjectsAreEditedTogether();
+    void objectsOfDifferentClassesShareTheirCalls();
+    void duplicateAndRemoveTakeTheSelection();
 };
 
 void tst_editor::initTestCase()
@@ -1758,6 +1762,149 @@ void tst_editor::zoomFromTheViewMenu()
     QApplication::setFont(large);
     Session larger;
     QCOMPARE(zoomOf(larger, "Score"), 3.0);
+}
+
+namespace {
+
+// Clicks the object's row in the list, with the keys held.
+void clickRow(Session& s, const char* object, Qt::KeyboardModifiers keys = Qt::NoModifier)
+{
+    QListView* list = s.window.objectList();
+    const QRect rect = list->visualRect(list->model()->index(s.row(object), 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, rect.center());
+}
+
+QStringList namesOf(const std::vector<tsObject*>& objects)
+{
+    QStringList names;
+    for (const tsObject* o : objects)
+        names << QString::fromUtf8(o->getName());
+    return names;
+}
+
+// The bound widget of the view on show for the call.
+template <class W>
+W* boundTo(const tsCustomView* view, const char* call)
+{
+    const tsWidgetList& list = view->getWidgetList();
+    for (int i = 0; i < list.count(); ++i) {
+        if (qstrcmp(list.at(i)->getApiCall(), call) == 0) {
+            if (auto* w = dynamic_cast<W*>(list.at(i)))
+                return w;
+        }
+    }
+    return nullptr;
+}
+
+QString selectionCount(const Session& s)
+{
+    return s.window.findChild<QLabel*>(QStringLiteral("SelectionCount"))->text();
+}
+
+} // namespace
+
+void tst_editor::severalObjectsAreEditedTogether()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    clickRow(s, "Score");
+    clickRow(s, "BallSpeed", Qt::ControlModifier);
+    QCOMPARE(namesOf(s.window.selectedObjects()), QStringList({ "Score", "BallSpeed" }));
+    QCOMPARE(selectionCount(s), QStringLiteral("2 objects selected"));
+    // Their class's panel, the texts they differ in shown as mixed.
+    QVERIFY(s.window.panel());
+    QCOMPARE(s.window.view()->getObjects().size(), size_t(2));
+    auto* text = boundTo<QLineEdit>(s.window.view(), "setString");
+    QVERIFY(text);
+    QCOMPARE(text->text(), QString());
+    QCOMPARE(text->placeholderText(), QStringLiteral("mixed"));
+    QCOMPARE(boundTo<QCheckBox>(s.window.view(), "setFontTypeItalic")->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(s.window.callTable()->rowCount(), 0); // no one object's calls
+
+    // One edit reaches both, one undo takes it back from both.
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("TOGETHER"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(valueText(*s.window.scene(), "Score", "setString"), QByteArray("TOGETHER"));
+    QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setString"), QByteArray("TOGETHER"));
+    const QUndoStack* stack = s.window.editor()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    s.pressInList(QKeySequence::Undo);
+    QCOMPARE(valueText(*s.window.scene(), "Score", "setString"), QByteArray("HOME 2 : 1 AWAY"));
+    QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setString"), QByteArray("112 km/h"));
+    QCOMPARE(namesOf(s.window.selectedObjects()), QStringList({ "Score", "BallSpeed" }));
+
+    // The count, and the word, in German.
+    EditorLanguage languages;
+    QString error;
+    QVERIFY(languages.select(QStringLiteral("de"), &error));
+    QCoreApplication::processEvents();
+    QCOMPARE(selectionCount(s), QStringLiteral("2 Objekte ausgewählt"));
+    QCOMPARE(boundTo<QLineEdit>(s.window.view(), "setString")->placeholderText(), QStringLiteral("gemischt"));
+    QVERIFY(languages.select(QStringLiteral("en"), &error));
+    QCoreApplication::processEvents();
+
+    // Shift+click takes the rows between, Shift+Down one more, a plain click one object.
+    clickRow(s, "Sponsor");
+    clickRow(s, "BallMarker", Qt::ShiftModifier);
+    QCOMPARE(namesOf(s.window.selectedObjects()), QStringList({ "Sponsor", "BallMarker" }));
+    QTest::keyClick(s.window.objectList(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(namesOf(s.window.selectedObjects()), QStringList({ "Sponsor", "BallMarker", "Score" }));
+    QCOMPARE(selectionCount(s), QStringLiteral("3 objects selected"));
+    clickRow(s, "Camera");
+    QCOMPARE(namesOf(s.window.selectedObjects()), QStringList({ "Camera" }));
+    QCOMPARE(selectionCount(s), QString());
+    // Ctrl+A takes them all.
+    s.pressInList(QKeySequence::SelectAll);
+    QCOMPARE(int(s.window.selectedObjects().size()), s.window.scene()->getNumObjects());
+    QCOMPARE(selectionCount(s), QStringLiteral("%1 objects selected").arg(s.window.scene()->getNumObjects()));
+}
+
+void tst_editor::objectsOfDifferentClassesShareTheirCalls()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    clickRow(s, "Score");
+    clickRow(s, "Distance", Qt::ControlModifier);
+    // No panel fits both: the generic view of the calls both classes have.
+    QVERIFY(!s.window.panel());
+    auto* generic = qobject_cast<tsGenericView*>(s.window.view());
+    QVERIFY(generic);
+    QVERIFY(boundTo<tsCheckBox>(generic, "setBlinkingEnable"));
+    QVERIFY(!boundTo<QLineEdit>(generic, "setString")); // Distance has no text
+    auto* blink = boundTo<tsCheckBox>(generic, "setBlinkingEnable");
+    const QByteArray scoreBlinks = valueText(*s.window.scene(), "Score", "setBlinkingEnable");
+    blink->click();
+    const QByteArray now = valueText(*s.window.scene(), "Score", "setBlinkingEnable");
+    QCOMPARE(valueText(*s.window.scene(), "Distance", "setBlinkingEnable"), now);
+    s.pressInList(QKeySequence::Undo);
+    QCOMPARE(valueText(*s.window.scene(), "Score", "setBlinkingEnable"), scoreBlinks);
+}
+
+void tst_editor::duplicateAndRemoveTakeTheSelection()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    clickRow(s, "Score");
+    clickRow(s, "OffsideLine", Qt::ControlModifier);
+    s.pressInList(QKeySequence(Qt::CTRL | Qt::Key_D));
+    QCOMPARE(s.listed(), QStringList({ "Camera", "Ball", "Main", "Replay", "Sponsor", "BallMarker", "Score", "Score2",
+                                       "BallSpeed", "OffsideLine", "OffsideLine2", "Distance" }));
+    // The copies are selected, to go on with.
+    QCOMPARE(namesOf(s.window.selectedObjects()), QStringList({ "Score2", "OffsideLine2" }));
+    QUndoStack* stack = s.window.editor()->undoStack();
+    QCOMPARE(stack->count(), 1);
+
+    s.pressInList(QKeySequence::Delete);
+    QCOMPARE(s.listed(), QStringList({ "Camera", "Ball", "Main", "Replay", "Sponsor", "BallMarker", "Score", "BallSpeed",
+                                       "OffsideLine", "Distance" }));
+    QCOMPARE(stack->count(), 2);
+    QCOMPARE(stack->undoText(), QStringLiteral("Remove 2 objects"));
+    stack->undo();
+    QCOMPARE(s.listed().size(), 12);
+    stack->undo();
+    QCOMPARE(s.listed().size(), 10);
+    QVERIFY(!s.window.isWindowModified());
 }
 
 QTEST_MAIN(tst_editor)

@@ -454,6 +454,20 @@
         <source>Remove Object</source>
         <translation>Objekt entfernen</translation>
     </message>
+    <message numerus="yes">
+        <source>Remove %n objects</source>
+        <translation>
+            <numerusform>%n Objekt entfernen</numerusform>
+            <numerusform>%n Objekte entfernen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n objects selected</source>
+        <translation>
+            <numerusform>%n Objekt ausgewählt</numerusform>
+            <numerusform>%n Objekte ausgewählt</numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+19"/>
         <source>%1 is referred to by %2. Remove it and clear these references?</source>
