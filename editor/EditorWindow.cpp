@@ -803,7 +803,10 @@ void EditorWindow::pasteObjects()
         statusBar()->showMessage(tr("Not pasted: the clipboard holds no objects of this scene's classes (%1)").arg(error));
         return;
     }
-    selectObject(pasted.front());
+    if (pasted.size() == 1)
+        selectObject(pasted.front());
+    else
+        selectObjects(pasted);
     const QString done = tr("Pasted %1").arg(whatIsNamed(pasted));
     statusBar()->showMessage(cleared == 0 ? done
                                           : tr("%1; references to objects not in this scene were cleared: %2")

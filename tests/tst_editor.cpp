@@ -222,6 +222,7 @@ private slots:
     void severalObjectsAreEditedTogether();
     void objectsOfDifferentClassesShareTheirCalls();
     void duplicateAndRemoveTakeTheSelection();
+    void cutCopyAndPasteTakeTheSelection();
 };
 
 void tst_editor::initTestCase()
@@ -1905,6 +1906,44 @@ void tst_editor::duplicateAndRemoveTakeTheSelection()
     stack->undo();
     QCOMPARE(s.listed().size(), 10);
     QVERIFY(!s.window.isWindowModified());
+}
+
+// Several objects selected go to the clipboard together: pasted elsewhere,
+// a reference of one to another follows it; cut, the others' references
+// to them are cleared, once asked. Each is one step.
+void tst_editor::cutCopyAndPasteTakeTheSelection()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    clickRow(s, "Ball");
+    clickRow(s, "Distance", Qt::ControlModifier);
+    s.pressInList(QKeySequence::Copy);
+    QCOMPARE(s.window.statusBar()->currentMessage(), QStringLiteral("Copied 2 objects"));
+
+    EditorWindow other{ module() };
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.objectList()->setFocus();
+    QTest::keySequence(other.objectList(), QKeySequence::Paste);
+    QCOMPARE(namesOf(other.selectedObjects()), QStringList({ "Ball", "Distance" }));
+    QCOMPARE(valueText(*other.scene(), "Distance", "setTail"), QByteArray("Transform::Ball"));
+    QCOMPARE(valueText(*other.scene(), "Distance", "setHead"), QByteArray(""));
+    QCOMPARE(other.editor()->undoStack()->undoText(), QStringLiteral("Paste 2 objects"));
+
+    QString asked;
+    whenShown<QMessageBox>([&asked](QMessageBox* box) {
+        asked = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    s.pressInList(QKeySequence::Cut);
+    QCOMPARE(asked, QStringLiteral("Ball, Distance are referred to by BallMarker, BallSpeed. Remove them and clear these references?"));
+    QVERIFY(!s.window.scene()->findObject("Ball") && !s.window.scene()->findObject("Distance"));
+    QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setTrackingTarget"), QByteArray(""));
+    QUndoStack* stack = s.window.editor()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    stack->undo();
+    QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setTrackingTarget"), QByteArray("Transform::Ball"));
+    QCOMPARE(s.window.scene()->findObject("Distance")->getNumEntries("addChannel"), 1);
 }
 
 QTEST_MAIN(tst_editor)
