@@ -26,7 +26,9 @@
 #include "tsSceneFragment.h"
 #include "tsTabStops.h"
 #include "tsToolBasedEditor.h"
+#include "tsPasteObjectsCommand.h"
 #include "tsUndoCommand.h"
+#include "tsValueCommand.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -672,13 +674,39 @@ void EditorWindow::redo()
 
 void EditorWindow::showStepObject(const QUndoCommand* step)
 {
-    // A step made of steps (a cut of several objects) is about its first one's object.
-    if (step && step->childCount() > 0)
-        step = step->child(0);
-    const auto* edit = dynamic_cast<const tsUndoCommand*>(step);
-    const int row = edit ? currentScene->indexOfObject(edit->getObject()) : -1;
-    if (row >= 0 && edit->getObject() != shownObject)
-        select(row);
+    // The objects the step is about: each object of an edit of several, of
+    // a step made of steps (a cut of several objects) and of a paste.
+    std::unordered_set<const tsObject*> about;
+    const auto take = [&about](const QUndoCommand* part) {
+        if (const auto* value = dynamic_cast<const tsValueCommand*>(part)) {
+            for (const tsValueCommand::Target& t : value->getTargets())
+                about.insert(t.object);
+        } else if (const auto* paste = dynamic_cast<const tsPasteObjectsCommand*>(part)) {
+            about.insert(paste->getObjects().begin(), paste->getObjects().end());
+        } else if (const auto* edit = dynamic_cast<const tsUndoCommand*>(part)) {
+            about.insert(edit->getObject());
+        }
+    };
+    if (step && step->childCount() > 0) {
+        for (int i = 0; i < step->childCount(); ++i)
+            take(step->child(i));
+    } else if (step) {
+        take(step);
+    }
+    std::vector<tsObject*> present;
+    for (int i = 0; i < currentScene->getNumObjects() && present.size() < about.size(); ++i) {
+        if (about.count(currentScene->getObject(i)))
+            present.push_back(currentScene->getObject(i));
+    }
+    // Objects on show already stay as they are shown, with the others.
+    const std::unordered_set<const tsObject*> shown(shownObjects.begin(), shownObjects.end());
+    const bool onShow = std::all_of(present.begin(), present.end(), [&](const tsObject* o) { return shown.count(o) > 0; });
+    if (present.empty() || onShow)
+        return;
+    if (present.size() == 1)
+        selectObject(present.front());
+    else
+        selectObjects(present);
 }
 
 void EditorWindow::fillAddMenu(QMenu* addMenu)

@@ -1845,6 +1845,12 @@ void tst_editor::severalObjectsAreEditedTogether()
     QVERIFY(languages.select(QStringLiteral("en"), &error));
     QCoreApplication::processEvents();
 
+    // Redone from elsewhere, the step shows both objects again.
+    clickRow(s, "Camera");
+    action(s.window, "actionRedo")->trigger();
+    QCOMPARE(namesOf(s.window.selectedObjects()), QStringList({ "Score", "BallSpeed" }));
+    QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setString"), QByteArray("TOGETHER"));
+
     // Shift+click takes the rows between, Shift+Down one more, a plain click one object.
     clickRow(s, "Sponsor");
     clickRow(s, "BallMarker", Qt::ShiftModifier);
@@ -1901,8 +1907,11 @@ void tst_editor::duplicateAndRemoveTakeTheSelection()
                                        "OffsideLine", "Distance" }));
     QCOMPARE(stack->count(), 2);
     QCOMPARE(stack->undoText(), QStringLiteral("Remove 2 objects"));
-    stack->undo();
+    // Undo brings both back, and shows them together again.
+    clickRow(s, "Camera");
+    action(s.window, "actionUndo")->trigger();
     QCOMPARE(s.listed().size(), 12);
+    QCOMPARE(namesOf(s.window.selectedObjects()), QStringList({ "Score2", "OffsideLine2" }));
     stack->undo();
     QCOMPARE(s.listed().size(), 10);
     QVERIFY(!s.window.isWindowModified());
