@@ -93,6 +93,9 @@ void ObjectListModel::sync()
 {
     if (!scene)
         return;
+    // A paste may bring a class and its undo take it out again: which
+    // classes the filter matches is looked at anew.
+    setNeedle(needle);
     if (needle.isEmpty()) {
         follow(scene->getNumObjects(), [this](int i) { return scene->getObject(i); });
         return;

@@ -183,6 +183,7 @@ private slots:
     void filterNarrowsTheList();
     void filterKeepsTheSelectionWhereItCan();
     void commandsUnderAFilter();
+    void filterByClassListsPastedObjectsOfANewClass();
     void aWriteChangesOnlyItsCallRow();
     void callsAwayFromTheirDefaultAreBold();
     void anOpenSelectorFollowsTheScene();
@@ -775,6 +776,25 @@ void tst_editor::commandsUnderAFilter()
     s.press(QKeySequence(Qt::Key_End));
     s.press(QKeySequence(Qt::Key_Backspace));
     QCOMPARE(s.listed(), QStringList({ "Ball", "Ball3", "BallMarker", "BallMarker2", "BallSpeed" }));
+}
+
+// A paste into a scene without the objects' class brings the class: a
+// filter naming that class lists them, and no longer after undo.
+void tst_editor::filterByClassListsPastedObjectsOfANewClass()
+{
+    Session s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    s.press(QKeySequence(Qt::CTRL | Qt::Key_F));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("probe"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(
+        R"({ "classes": [ { "name": "Probe" } ], "objects": [ { "class": "Probe", "name": "P" } ] })"));
+    action(s.window, "actionPaste")->trigger();
+    QVERIFY(s.window.scene()->findObject("P"));
+    QCOMPARE(s.listed(), QStringList({ "P" }));
+    action(s.window, "actionUndo")->trigger();
+    QCOMPARE(s.listed(), QStringList());
+    action(s.window, "actionRedo")->trigger();
+    QCOMPARE(s.listed(), QStringList({ "P" }));
 }
 
 // The call table marks the calls set away from their default: bold, and
