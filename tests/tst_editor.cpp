@@ -1914,6 +1914,11 @@ void tst_editor::duplicateAndRemoveTakeTheSelection()
     QVERIFY(QTest::qWaitForWindowActive(&s.window));
     clickRow(s, "Score");
     clickRow(s, "OffsideLine", Qt::ControlModifier);
+    // Copy takes both.
+    action(s.window, "actionCopy")->trigger();
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY(copied.contains(QLatin1String("\"Score\"")) && copied.contains(QLatin1String("\"OffsideLine\"")));
+    QVERIFY(!copied.contains(QLatin1String("\"BallSpeed\"")));
     s.pressInList(QKeySequence(Qt::CTRL | Qt::Key_D));
     QCOMPARE(s.listed(), QStringList({ "Camera", "Ball", "Main", "Replay", "Sponsor", "BallMarker", "Score", "Score2",
                                        "BallSpeed", "OffsideLine", "OffsideLine2", "Distance" }));
