@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -172,6 +173,12 @@ void EditorObjectList::retranslate()
     filter->setPlaceholderText(tr("Filter by name or class"));
     // What a screen reader announces for the box and the list.
     filter->setAccessibleName(tr("Filter objects"));
+    // The box's clear button shows only an icon; without a name a screen
+    // reader says just "button".
+    if (auto* clear = filter->findChild<QToolButton*>()) {
+        clear->setAccessibleName(tr("Clear filter"));
+        clear->setToolTip(tr("Clear filter"));
+    }
     list->setAccessibleName(tr("Objects"));
     list->setAccessibleDescription(tr("The objects of the scene; the selected one is shown in the panel"));
 }

@@ -23,6 +23,7 @@
 #include <QUndoView>
 #include <QTableWidget>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QSet>
 #include <QTranslator>
 
@@ -477,6 +478,10 @@ void tst_accessibility::editorListsHaveNames()
     QCOMPARE(accessible(window.callTable(), QAccessible::Name), QStringLiteral("Calls"));
     auto* filter = window.findChild<QLineEdit*>(QStringLiteral("ObjectFilter"));
     QCOMPARE(accessible(filter, QAccessible::Name), QStringLiteral("Filter objects"));
+    // The box's clear button shows only an icon.
+    auto* clearFilter = filter->findChild<QToolButton*>();
+    QVERIFY(clearFilter);
+    QCOMPARE(accessible(clearFilter, QAccessible::Name), QStringLiteral("Clear filter"));
     auto* history = window.findChild<QUndoView*>(QStringLiteral("HistoryView"));
     QCOMPARE(accessible(history, QAccessible::Name), QStringLiteral("Undo history"));
     QVERIFY(!accessible(window.objectList(), QAccessible::Description).isEmpty());
@@ -485,6 +490,7 @@ void tst_accessibility::editorListsHaveNames()
     QCOMPARE(accessible(window.objectList(), QAccessible::Name), QStringLiteral("Objekte"));
     QCOMPARE(accessible(window.callTable(), QAccessible::Name), QStringLiteral("Aufrufe"));
     QCOMPARE(accessible(filter, QAccessible::Name), QStringLiteral("Objekte filtern"));
+    QCOMPARE(accessible(clearFilter, QAccessible::Name), QStringLiteral("Filter leeren"));
     QCOMPARE(filter->placeholderText(), QStringLiteral("Nach Name oder Klasse filtern"));
     QCOMPARE(accessible(history, QAccessible::Name), QStringLiteral("Verlauf der Änderungen"));
     QCOMPARE(history->parentWidget()->windowTitle(), QStringLiteral("Verlauf"));

@@ -50,7 +50,7 @@
 <context>
     <name>EditorObjectList</name>
     <message>
-        <location filename="../editor/EditorObjectList.cpp" line="+123"/>
+        <location filename="../editor/EditorObjectList.cpp" line="+124"/>
         <source>Filter by name or class</source>
         <translation>Nach Name oder Klasse filtern</translation>
     </message>
@@ -60,7 +60,13 @@
         <translation>Objekte filtern</translation>
     </message>
     <message>
+        <location line="+4"/>
         <location line="+1"/>
+        <source>Clear filter</source>
+        <translation>Filter leeren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Objects</source>
         <translation>Objekte</translation>
     </message>
