@@ -29,6 +29,14 @@ tsToolBasedEditor::tsToolBasedEditor(tsScene* scene, QObject* parent)
     qRegisterMetaType<tsObject*>("tsObject*");
     qRegisterMetaType<tsCustomWidget*>("tsCustomWidget*");
     connect(stack, &QUndoStack::cleanChanged, this, &tsToolBasedEditor::reportModified);
+    // The stack's index moves once a step is whole: done, undone, redone or
+    // jumped over, however many objects it changed.
+    connect(stack, &QUndoStack::indexChanged, this, [this] {
+        if (!objectListTold) {
+            objectListTold = true;
+            emit objectListChanged();
+        }
+    });
     // Focus moving ends whatever was being typed or dragged.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         connect(app, &QApplication::focusChanged, this, &tsToolBasedEditor::endEdit);
@@ -385,7 +393,7 @@ void tsToolBasedEditor::announceRestore(tsObject* object)
 
 void tsToolBasedEditor::announceObjectList()
 {
-    emit objectListChanged();
+    objectListTold = false;
 }
 
 void tsToolBasedEditor::forget(const tsObject* object)

@@ -94,7 +94,8 @@ public:
 
     // Called by the undo steps: the step wrote the object's values.
     void announceRestore(tsObject* object);
-    // Called by the undo steps: objects came, went or were renamed.
+    // Called by the undo steps: objects came, went or were renamed;
+    // objectListChanged follows once the step is whole.
     void announceObjectList();
     // Called by the undo steps: the object left the scene.
     void forget(const tsObject* object);
@@ -106,7 +107,9 @@ signals:
     // Undo or redo (or an object operation) wrote the object's values; views
     // that show it show them again.
     void objectRestored(tsObject* object);
-    // Objects were added, removed or renamed.
+    // Objects were added, removed or renamed: once a step, its undo or its
+    // redo, or a jump of the stack over several steps, is done, however many
+    // objects it changed.
     void objectListChanged();
 
 private:
@@ -127,6 +130,9 @@ private:
     // A value edit was recorded in this pass of the event loop, so an object
     // change no widget made is the panel's answer to it.
     bool editJustRecorded = false;
+    // False from an undo step's change of the objects until objectListChanged
+    // tells of it.
+    bool objectListTold = true;
 };
 
 // Signal arguments are pointers to host types that need not be complete here.

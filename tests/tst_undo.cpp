@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QTableView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -113,6 +114,7 @@ private slots:
 
     void addObject();
     void duplicateObject();
+    void aStepOfSeveralObjectsTellsTheListOnce();
     void renameFollowsReferences();
     void moveKeepsEachClassInSceneOrder();
     void renameRefused_data();
@@ -454,6 +456,30 @@ void tst_undo::addObject()
     QCOMPARE(s.names().mid(6), QStringList({ "Transform" }));
     s.editor.undoStack()->redo();
     QCOMPARE(s.scene.findObject("Transform2"), second);
+}
+
+// Whoever lists the objects hears of a step on several of them, its undo
+// and its redo once, when the step is whole, not once for each object: a
+// list that follows the scene reads all of it each time it hears.
+void tst_undo::aStepOfSeveralObjectsTellsTheListOnce()
+{
+    SceneSession s;
+    QSignalSpy told(&s.editor, &tsToolBasedEditor::objectListChanged);
+    const std::vector<tsObject*> copies = s.editor.duplicateObjects({ s.object("Ball"), s.object("Camera"), s.object("Main") });
+    QCOMPARE(copies.size(), size_t(3));
+    QCOMPARE(told.count(), 1);
+    s.editor.removeObjects(copies, QStringLiteral("Cut 3 objects"));
+    QCOMPARE(told.count(), 2);
+    QCOMPARE(s.scene.getNumObjects(), 6);
+    s.editor.undoStack()->undo();
+    QCOMPARE(told.count(), 3);
+    QCOMPARE(s.scene.getNumObjects(), 9);
+    s.editor.undoStack()->redo();
+    QCOMPARE(told.count(), 4);
+    // A jump over several steps (the History list) tells it once too.
+    s.editor.undoStack()->setIndex(0);
+    QCOMPARE(told.count(), 5);
+    QCOMPARE(s.names(), QStringList({ "Ball", "Camera", "Main", "Replay", "Speed", "Distance" }));
 }
 
 void tst_undo::duplicateObject()
