@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 const char* const tsSceneFragment::mimeType = "application/x-tshost-scene-objects";
 
@@ -90,9 +91,15 @@ bool isRefToObject(const tsPropValSchema& schema, const QByteArray& text)
 
 QByteArray tsSceneFragment::write(const tsScene& scene, const std::vector<const tsObject*>& objects, QString* error)
 {
-    std::vector<const tsObject*> ordered = objects;
-    std::sort(ordered.begin(), ordered.end(),
-              [&](const tsObject* a, const tsObject* b) { return scene.indexOfObject(a) < scene.indexOfObject(b); });
+    // In scene order, from one walk over the scene: a selection may hold
+    // the whole of a large scene, and the place of one object is a walk.
+    const std::unordered_set<const tsObject*> wanted(objects.begin(), objects.end());
+    std::vector<const tsObject*> ordered;
+    ordered.reserve(wanted.size());
+    for (int i = 0; i < scene.getNumObjects() && ordered.size() < wanted.size(); ++i) {
+        if (wanted.count(scene.getObject(i)))
+            ordered.push_back(scene.getObject(i));
+    }
 
     tsSceneContent content;
     for (const QByteArray& name : scene.getFileClassNames()) {
