@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -235,6 +236,21 @@ void filterKeystroke(benchmark::State& state)
     f.settle();
 }
 
+// Every object of the scene selected (Ctrl+A in the list) and copied to the
+// clipboard as scene text.
+void copyAll(benchmark::State& state)
+{
+    Fixture& f = *fixture;
+    f.window->objectList()->selectAll();
+    f.settle();
+    for (auto _ : state) {
+        f.action("actionCopy")->trigger();
+        f.settle();
+    }
+    f.window->select(f.row("Image0"));
+    f.settle();
+}
+
 // An image panel whose channel list shows every channel of a scene of as
 // many channels, all of them ticked: opened and painted.
 void channelList(benchmark::State& state)
@@ -425,6 +441,8 @@ void printTargets(const Collector& c, TargetLines& out)
                c.counter("panel/refresh/" + className, "ratio"), 3, "");
     }
     target(out, "a keystroke in the object filter until painted", c.time("editor/filter_keystroke"), 16, "ms");
+    // Linear in the objects: the same time for each, at any scene size.
+    target(out, "copy of every object, per object", c.time("editor/copy_all"), 20, "µs", 1e3 / objects);
     // Linear in the channels: the same time for each, at any scene size.
     target(out, "channel list, open and paint, per channel ticked", c.time("editor/channel_list"), 20, "µs", 1e3 / objects);
 }
@@ -438,6 +456,7 @@ void registerSceneBenchmarks()
     benchmark::RegisterBenchmark("editor/remove", remove)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/undo_across", undoAcross)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/filter_keystroke", filterKeystroke)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("editor/copy_all", copyAll)->Unit(benchmark::kMillisecond);
     for (const char* name : overlays) {
         const std::string className = fixture->small.findObject(name)->getClassInfo()->getName();
         benchmark::RegisterBenchmark(("panel/open/" + className).c_str(), panelOpen, name)->Unit(benchmark::kMicrosecond);
