@@ -500,6 +500,7 @@ void tst_editor::objectCommandsKeepTheOtherRows()
     QSignalSpy removed(list, &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(list, &QAbstractItemModel::modelReset);
     QSignalSpy layout(list, &QAbstractItemModel::layoutChanged);
+    QSignalSpy relabelled(list, &QAbstractItemModel::dataChanged);
     const QStringList names = s.listed();
     const auto rowsOf = [](const QSignalSpy& spy) {
         QList<int> rows;
@@ -524,6 +525,9 @@ void tst_editor::objectCommandsKeepTheOtherRows()
     QVERIFY2(s.window.editor()->renameObject(s.window.scene()->findObject("Camera"), "Eye", &error), qPrintable(error));
     QCOMPARE(s.listed().at(0), QStringLiteral("Eye"));
     QCOMPARE(inserted.count() + removed.count(), 2);
+    // A rename keeps the rows; the view is told to paint the new name.
+    QVERIFY(!relabelled.isEmpty());
+    QCOMPARE(relabelled.last().at(0).toModelIndex().row(), 0);
 
     action(s.window, "actionUndo")->trigger();
     action(s.window, "actionUndo")->trigger();
