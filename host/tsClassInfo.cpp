@@ -46,8 +46,11 @@ std::unique_ptr<tsClassInfo> tsClassInfo::sharedBy(const std::vector<const tsCla
         for (size_t i = 0; i < a.args.size(); ++i) {
             const tsPropValSchema& x = a.args[i];
             const tsPropValSchema& y = b->args[i];
+            // Each object must take what one edit writes into all of them.
             if (x.getValueType() != y.getValueType() || qstrcmp(x.getArgName(), y.getArgName()) != 0
-                || x.getRefClass() != y.getRefClass() || x.getEnumValues() != y.getEnumValues())
+                || x.getRefClass() != y.getRefClass() || x.getEnumValues() != y.getEnumValues()
+                || !(x.getMinValue() == y.getMinValue()) || !(x.getMaxValue() == y.getMaxValue())
+                || x.isReadOnly() != y.isReadOnly())
                 return false;
         }
         return true;

@@ -214,6 +214,7 @@ private slots:
     void originRuleAnswersInEachObject();
     void oneObjectIsEditedAlone();
     void mixedWordFollowsTheLanguage();
+    void classesShareOnlyCallsThatTakeTheSameValues();
 };
 
 void tst_multiedit::differingValueShowsMixed_data()
@@ -474,6 +475,30 @@ void tst_multiedit::mixedWordFollowsTheLanguage()
     QCoreApplication::removeTranslator(&german);
     QCoreApplication::processEvents();
     QCOMPARE(box->placeholderText(), QStringLiteral("mixed"));
+}
+
+// Objects of different classes are edited through the calls their classes
+// share; a call whose values one class keeps in another range, or does
+// not let the user write, is not shared, or an edit would store in the
+// other objects what they refuse.
+void tst_multiedit::classesShareOnlyCallsThatTakeTheSameValues()
+{
+    tsScene scene;
+    QString error;
+    QVERIFY2(scene.loadJson(R"({ "classes": [ )" + QByteArray(probeClass) + R"(,
+        { "name": "Gauge", "calls": [
+            { "call": "setLabel", "args": [ { "type": "string" } ] },
+            { "call": "setGain", "args": [ { "type": "float", "min": "-2", "max": "2", "default": "0" } ] },
+            { "call": "setCount", "args": [ { "type": "int", "min": "0", "max": "10", "default": "0" } ] },
+            { "call": "setFlag", "args": [ { "type": "bool", "default": "false", "readonly": true } ] } ] } ],
+        "objects": [] })",
+                             &error),
+             qPrintable(error));
+    const std::unique_ptr<tsClassInfo> shared = tsClassInfo::sharedBy({ scene.findClass("Probe"), scene.findClass("Gauge") });
+    QVERIFY(shared->findCall("setLabel"));
+    QVERIFY(shared->findCall("setCount"));
+    QVERIFY(!shared->findCall("setGain"));
+    QVERIFY(!shared->findCall("setFlag"));
 }
 
 QTEST_MAIN(tst_multiedit)
