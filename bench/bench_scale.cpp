@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QStandardPaths>
 #include <QTableView>
@@ -251,6 +252,32 @@ void copyAll(benchmark::State& state)
     f.settle();
 }
 
+// A thousand transforms (or all there are) copied and pasted into the scene
+// that holds them, so that every pasted object takes a new name, until
+// painted; then undone.
+void pasteThousand(benchmark::State& state)
+{
+    Fixture& f = *fixture;
+    QListView* list = f.window->objectList();
+    const QModelIndex first = list->model()->index(f.row("T0"), 0);
+    const int count = std::min(1000, (objects - 4) / 2);
+    const QModelIndex last = list->model()->index(f.row("T0") + count - 1, 0);
+    list->selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+    f.settle();
+    f.action("actionCopy")->trigger();
+    clock::duration pasting{};
+    for (auto _ : state) {
+        const auto start = clock::now();
+        f.action("actionPaste")->trigger();
+        f.settle();
+        pasting += clock::now() - start;
+        f.action("actionUndo")->trigger();
+        f.settle();
+    }
+    const double iterations = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["paste_us_per_object"] = ms(pasting) * 1e3 / iterations / count;
+}
+
 // An image panel whose channel list shows every channel of a scene of as
 // many channels, all of them ticked: opened and painted.
 void channelList(benchmark::State& state)
@@ -443,6 +470,8 @@ void printTargets(const Collector& c, TargetLines& out)
     target(out, "a keystroke in the object filter until painted", c.time("editor/filter_keystroke"), 16, "ms");
     // Linear in the objects: the same time for each, at any scene size.
     target(out, "copy of every object, per object", c.time("editor/copy_all"), 20, "µs", 1e3 / objects);
+    target(out, "paste of 1000 transforms into the scene holding them, per object",
+           c.counter("editor/paste_thousand", "paste_us_per_object"), 500, "µs");
     // Linear in the channels: the same time for each, at any scene size.
     target(out, "channel list, open and paint, per channel ticked", c.time("editor/channel_list"), 20, "µs", 1e3 / objects);
 }
@@ -457,6 +486,7 @@ void registerSceneBenchmarks()
     benchmark::RegisterBenchmark("editor/undo_across", undoAcross)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/filter_keystroke", filterKeystroke)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/copy_all", copyAll)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("editor/paste_thousand", pasteThousand)->Unit(benchmark::kMillisecond);
     for (const char* name : overlays) {
         const std::string className = fixture->small.findObject(name)->getClassInfo()->getName();
         benchmark::RegisterBenchmark(("panel/open/" + className).c_str(), panelOpen, name)->Unit(benchmark::kMicrosecond);

@@ -19,7 +19,7 @@ QByteArray tsSceneEdit::uniqueName(const tsScene& scene, const QByteArray& base)
 }
 
 QByteArray tsSceneEdit::uniqueName(const tsScene& scene, const QByteArray& base,
-                                   const std::function<bool(const QByteArray&)>& isTaken)
+                                   const std::function<bool(const QByteArray&)>& isTaken, QHash<QByteArray, int>* tried)
 {
     const auto taken = [&](const QByteArray& name) { return scene.findObject(name.constData()) || isTaken(name); };
     if (!base.isEmpty() && !taken(base))
@@ -27,10 +27,13 @@ QByteArray tsSceneEdit::uniqueName(const tsScene& scene, const QByteArray& base,
     QByteArray stem = base;
     while (!stem.isEmpty() && std::isdigit(static_cast<unsigned char>(stem.back())))
         stem.chop(1);
-    for (int n = 2;; ++n) {
+    for (int n = tried ? std::max(2, tried->value(stem)) : 2;; ++n) {
         const QByteArray name = stem + QByteArray::number(n);
-        if (!taken(name))
+        if (!taken(name)) {
+            if (tried)
+                tried->insert(stem, n + 1);
             return name;
+        }
     }
 }
 

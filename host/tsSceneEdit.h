@@ -4,6 +4,7 @@
 #include "tshost_global.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -23,9 +24,13 @@ public:
     // replaced by the first free number from 2 ("Ball" gives "Ball2").
     static QByteArray uniqueName(const tsScene& scene, const QByteArray& base);
     // The same, for a name that must also differ from the names isTaken
-    // says are taken (of objects not yet in the scene).
+    // says are taken (of objects not yet in the scene). For names given one
+    // after another while nothing is freed, tried keeps for each stem the
+    // number its last search ended at: the numbers below it are taken, so a
+    // paste of many objects of one stem does not count from 2 for each.
     static QByteArray uniqueName(const tsScene& scene, const QByteArray& base,
-                                 const std::function<bool(const QByteArray&)>& isTaken);
+                                 const std::function<bool(const QByteArray&)>& isTaken,
+                                 QHash<QByteArray, int>* tried = nullptr);
     // Why object cannot be named so, or an empty text when it can.
     static QString checkName(const tsScene& scene, const tsObject* object, const QByteArray& name);
 

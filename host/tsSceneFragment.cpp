@@ -144,11 +144,12 @@ bool tsSceneFragment::read(const QByteArray& text, tsScene* scene, Pasted* paste
     // New names first, so that a reference to an object further down the
     // text follows it too.
     QSet<QByteArray> given;
+    QHash<QByteArray, int> tried;
     QHash<QByteArray, QByteArray> renamed; // old reference text to new
     std::vector<QByteArray> names;
     for (const auto& object : read) {
         const QByteArray name = tsSceneEdit::uniqueName(*scene, object->getName(),
-                                                         [&](const QByteArray& n) { return given.contains(n); });
+                                                         [&](const QByteArray& n) { return given.contains(n); }, &tried);
         given.insert(name);
         names.push_back(name);
         renamed.insert(object->refText(), QByteArray(object->getClassInfo()->getName()) + "::" + name);
