@@ -122,6 +122,32 @@ void tsCustomWidget::carryChange(const tsObject* from, tsObject* to)
     }
 }
 
+namespace {
+
+// The value that a property of the call, made at its initial values, would
+// give for the tag: as tsObject::findEntry (key: its first value's text)
+// and tsProperty::findPropVal (arg: by name, else the first) pick.
+const tsPropValSchema* initialSchema(const tsClassInfo::Call& call, const guString& key, const char* arg)
+{
+    if (call.repeat || call.args.empty())
+        return nullptr;
+    if (!key.isNull()) {
+        const QByteArray first = call.args.front().format(call.args.front().initialValue());
+        if (first.isNull() || !key.compare(first.constData()))
+            return nullptr;
+    }
+    if (!arg)
+        return &call.args.front();
+    for (const tsPropValSchema& schema : call.args) {
+        const char* name = schema.getArgName();
+        if (name && std::strcmp(name, arg) == 0)
+            return &schema;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool tsCustomWidget::isMixed() const
 {
     if (!propVal || !view || !view->editsSeveral())
@@ -135,12 +161,19 @@ bool tsCustomWidget::isMixed() const
             return i == 0 ? d->x : i == 1 ? d->y : d->z;
         return 0.0;
     };
+    // From what each object stores, and its class's initial value for a
+    // call it does not: reading a value makes every call of the object, and
+    // tens of thousands selected at once would each be made whole.
     const std::vector<tsObject*>& objects = view->getObjects();
     for (size_t i = 1; i < objects.size(); ++i) {
-        const tsPropVal* other = valueOf(objects[i]);
-        if (!other)
+        const tsProperty* entry = objects[i]->findStoredEntry(apiCall, key);
+        const tsPropVal* stored = entry ? entry->findPropVal(apiArg) : nullptr;
+        const tsClassInfo::Call* call = entry ? nullptr : objects[i]->getClassInfo()->findCall(apiCall);
+        const tsPropValSchema* initial = call ? initialSchema(*call, key, apiArg.c_pstr()) : nullptr;
+        if (!stored && !initial)
             return true;
-        const gcVariant& theirs = other->getVariant();
+        const gcVariant made = stored ? gcVariant() : initial->initialValue();
+        const gcVariant& theirs = stored ? stored->getVariant() : made;
         const bool same = c < 0 || theirs.getType() != mine.getType() ? sameBits(theirs, mine)
                                                                       : componentOf(theirs, c) == componentOf(mine, c);
         if (!same)

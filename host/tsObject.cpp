@@ -97,7 +97,10 @@ int tsObject::getNumEntries(const char* call) const
     const int c = classInfo->callIndex(call);
     if (c < 0)
         return 0;
-    complete();
+    // The entries of a repeated call are all stored: counting them makes
+    // nothing.
+    if (!classInfo->getCalls()[size_t(c)].repeat)
+        complete();
     const auto [begin, end] = block(c);
     return int(end - begin);
 }
@@ -107,7 +110,8 @@ tsProperty* tsObject::getEntry(const char* call, int index) const
     const int c = classInfo->callIndex(call);
     if (c < 0 || index < 0)
         return nullptr;
-    complete();
+    if (!classInfo->getCalls()[size_t(c)].repeat)
+        complete();
     const auto [begin, end] = block(c);
     return index < int(end - begin) ? properties[begin + size_t(index)].get() : nullptr;
 }
@@ -119,9 +123,23 @@ tsProperty* tsObject::findEntry(const char* call, const char* key) const
     const int c = classInfo->callIndex(call);
     if (c < 0)
         return nullptr;
-    complete();
-    const guString wanted(key);
+    if (!classInfo->getCalls()[size_t(c)].repeat)
+        complete();
+    return entryWithKey(c, key);
+}
+
+const tsProperty* tsObject::findStoredEntry(const char* call, const char* key) const
+{
+    const int c = classInfo->callIndex(call);
+    return c < 0 ? nullptr : entryWithKey(c, key);
+}
+
+tsProperty* tsObject::entryWithKey(int c, const char* key) const
+{
     const auto [begin, end] = block(c);
+    if (!key)
+        return begin < end ? properties[begin].get() : nullptr;
+    const guString wanted(key);
     for (size_t i = begin; i < end; ++i) {
         tsProperty* p = properties[i].get();
         guString text;

@@ -53,6 +53,10 @@ public:
     // widget's key picks one of several same-named properties. A null key
     // picks the first entry.
     tsProperty* findEntry(const char* call, const char* key) const;
+    // The same among the stored properties only, without making the calls
+    // not stored: null for a call not stored, which holds its initial
+    // values. What a look at the values of many objects reads.
+    const tsProperty* findStoredEntry(const char* call, const char* key) const;
 
     // A new entry of a call of the class, with initial values, placed at
     // index among the entries of that call (-1 or past the end: after them);
@@ -97,6 +101,9 @@ private:
     // Where the entries of the call at index c of the class begin and end
     // among the stored properties.
     std::pair<size_t, size_t> block(int c) const;
+    // The entry of the call at index c whose first value reads key (null
+    // key: the first), among the properties as they are.
+    tsProperty* entryWithKey(int c, const char* key) const;
 
     tsClassInfo* classInfo;
     tsScene* scene;

@@ -8,7 +8,8 @@
 #include "tsProperty.h"
 #include "tsPropValSchema.h"
 
-#include <algorithm>
+#include <QHash>
+
 #include <cstring>
 
 tsRefListBox::tsRefListBox(QWidget* parent, const char* name)
@@ -74,16 +75,23 @@ void tsRefListBox::update(tsCustomView* v, tsProperty* property)
     const QSet<QByteArray> named = namedRefs(object());
     // Over several objects edited together, an object that some of them
     // name and others do not is partly ticked; a click ticks it in all.
-    std::vector<QSet<QByteArray>> others;
+    // How many of the others name each object: one count a row, so that
+    // tens of thousands edited together cost their entries, not their
+    // number times the rows.
+    QHash<QByteArray, size_t> namedBy;
+    size_t others = 0;
     if (view && view->editsSeveral()) {
-        for (size_t i = 1; i < view->getObjects().size(); ++i)
-            others.push_back(namedRefs(view->getObjects()[i]));
+        others = view->getObjects().size() - 1;
+        for (size_t i = 1; i < view->getObjects().size(); ++i) {
+            for (const QByteArray& ref : namedRefs(view->getObjects()[i]))
+                ++namedBy[ref];
+        }
     }
     bool anyMixed = false;
     for (size_t i = 0; i < shownTicks.size(); ++i) {
         const QByteArray& ref = shownRefs[qsizetype(i)];
         const bool first = named.contains(ref);
-        const bool alike = std::all_of(others.begin(), others.end(), [&](const auto& set) { return set.contains(ref) == first; });
+        const bool alike = namedBy.value(ref) == (first ? others : 0);
         const Qt::CheckState wanted = !alike ? Qt::PartiallyChecked : first ? Qt::Checked : Qt::Unchecked;
         anyMixed = anyMixed || !alike;
         if (shownTicks[i] != wanted) {

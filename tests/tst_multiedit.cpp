@@ -207,6 +207,8 @@ class tst_multiedit : public QObject
 private slots:
     void differingValueShowsMixed_data();
     void differingValueShowsMixed();
+    void othersAreJudgedFromWhatTheyStore_data();
+    void othersAreJudgedFromWhatTheyStore();
     void editReachesEveryObjectAsOneStep_data();
     void editReachesEveryObjectAsOneStep();
     void moduleBoxEditsEachObjectsOwnValue();
@@ -277,6 +279,36 @@ void tst_multiedit::differingValueShowsMixed()
     QVERIFY(describedAs(differing->getWidget()) != QLatin1String("mixed"));
     if (auto* box = dynamic_cast<tsEditBox*>(differing))
         QVERIFY(!box->text().isEmpty());
+}
+
+void tst_multiedit::othersAreJudgedFromWhatTheyStore_data()
+{
+    QTest::addColumn<QByteArray>("aCalls");
+    QTest::addColumn<QByteArray>("bCalls");
+    QTest::addColumn<QByteArray>("mixedCall");
+    QTest::newRow("A holds the initial value") << QByteArray(R"(["setGain", "0"])") << QByteArray() << QByteArray();
+    QTest::newRow("A holds another") << QByteArray(R"(["setGain", "0.5"])") << QByteArray() << QByteArray("setGain");
+    QTest::newRow("B holds another") << QByteArray() << QByteArray(R"(["setFlag", "true"])") << QByteArray("setFlag");
+    QTest::newRow("B names a channel") << QByteArray() << QByteArray(R"(["addChannel", "Channel::Main"])")
+                                       << QByteArray("addChannel");
+}
+
+// Showing several objects reads the values that each stores and the class's
+// initial values for the rest, and makes none of the others whole: thousands
+// selected at once would each be.
+void tst_multiedit::othersAreJudgedFromWhatTheyStore()
+{
+    QFETCH(QByteArray, aCalls);
+    QFETCH(QByteArray, bCalls);
+    QFETCH(QByteArray, mixedCall);
+    GenericPair p(aCalls, bCalls);
+    const tsWidgetList& list = p.view->getWidgetList();
+    for (int i = 0; i < list.count(); ++i) {
+        const bool differs = mixedCall == list.at(i)->getApiCall() && !dynamic_cast<tsLabel*>(list.at(i));
+        QVERIFY2(showsMixed(list.at(i)) == differs, list.at(i)->getApiCall());
+    }
+    const Pair unshown("Probe", aCalls, bCalls);
+    QCOMPARE(p.b->storedProperties().size(), unshown.b->storedProperties().size());
 }
 
 void tst_multiedit::editReachesEveryObjectAsOneStep_data()
