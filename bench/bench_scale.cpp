@@ -130,6 +130,33 @@ void selection(benchmark::State& state)
     }
 }
 
+// Every text overlay selected at once (the filter box naming them, then
+// Ctrl+A), until their panel is painted: objects of one class are edited
+// together, so each widget compares their values; then one overlay again,
+// untimed.
+void selectAll(benchmark::State& state)
+{
+    Fixture& f = *fixture;
+    auto* box = f.window->findChild<QLineEdit*>(QStringLiteral("ObjectFilter"));
+    if (!box) {
+        state.SkipWithError("no filter box");
+        return;
+    }
+    box->setText(QStringLiteral("Text"));
+    f.settle();
+    for (auto _ : state) {
+        f.window->objectList()->selectAll();
+        f.settle();
+        state.PauseTiming();
+        f.window->select(0);
+        f.settle();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = double(f.window->objectList()->model()->rowCount());
+    box->clear();
+    f.settle();
+}
+
 // A command on the object in the middle of the scene, then its undo, each
 // timed on its own until the window is painted.
 template <typename Command>
@@ -454,6 +481,7 @@ void printTargets(const Collector& c, TargetLines& out)
         return;
     }
     target(out, "select an overlay until its panel is painted", c.time("editor/select"), 16, "ms");
+    target(out, "select all text overlays (filter, Ctrl+A) until their panel is painted", c.time("editor/select_all"), 100, "ms");
     for (const char* command : { "duplicate", "add", "rename", "remove" }) {
         const std::string name = std::string("editor/") + command;
         target(out, std::string(command) + " until painted", c.counter(name, "command_ms"), 50, "ms");
@@ -479,6 +507,7 @@ void printTargets(const Collector& c, TargetLines& out)
 void registerSceneBenchmarks()
 {
     benchmark::RegisterBenchmark("editor/select", selection)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("editor/select_all", selectAll)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/duplicate", duplicate)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/add", add)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/rename", rename)->Unit(benchmark::kMillisecond);
