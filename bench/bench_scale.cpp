@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the editor costs as its scene grows, on the real window: selecting an
 // overlay until its panel is painted, the object commands and their undo,
+// removing every text overlay at once and its undo,
 // undo of steps on objects far apart, a keystroke in the object list's
 // filter box, each panel's open and its refresh after a change against the
 // same in a scene of eight objects, and an image
@@ -93,6 +94,17 @@ struct Fixture
             qFatal("no action %s", name);
         return a;
     }
+    // The object list narrowed as typing text in its filter box narrows it;
+    // false for a window without the box.
+    bool filter(const QString& text)
+    {
+        auto* box = window->findChild<QLineEdit*>(QStringLiteral("ObjectFilter"));
+        if (!box)
+            return false;
+        box->setText(text);
+        settle();
+        return true;
+    }
     // What the window would do before its next frame: run what it posted, paint.
     void settle()
     {
@@ -137,13 +149,10 @@ void selection(benchmark::State& state)
 void selectAll(benchmark::State& state)
 {
     Fixture& f = *fixture;
-    auto* box = f.window->findChild<QLineEdit*>(QStringLiteral("ObjectFilter"));
-    if (!box) {
+    if (!f.filter(QStringLiteral("Text"))) {
         state.SkipWithError("no filter box");
         return;
     }
-    box->setText(QStringLiteral("Text"));
-    f.settle();
     for (auto _ : state) {
         f.window->objectList()->selectAll();
         f.settle();
@@ -153,8 +162,7 @@ void selectAll(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["objects"] = double(f.window->objectList()->model()->rowCount());
-    box->clear();
-    f.settle();
+    f.filter(QString());
 }
 
 // A command on the object in the middle of the scene, then its undo, each
@@ -180,6 +188,40 @@ void commandAndUndo(benchmark::State& state, Command command)
     const double iterations = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["command_ms"] = ms(doing) / iterations;
     state.counters["undo_ms"] = ms(undoing) / iterations;
+}
+
+// Every text overlay removed at once (the filter box naming them, Ctrl+A,
+// Delete) until the window is painted, then the removal undone, each timed
+// on its own; the selection is made untimed (editor/select_all times it).
+void removeAll(benchmark::State& state)
+{
+    Fixture& f = *fixture;
+    if (!f.filter(QStringLiteral("Text"))) {
+        state.SkipWithError("no filter box");
+        return;
+    }
+    clock::duration doing{};
+    clock::duration undoing{};
+    int removed = 0;
+    for (auto _ : state) {
+        f.window->objectList()->selectAll();
+        f.settle();
+        const int before = f.window->scene()->getNumObjects();
+        const auto start = clock::now();
+        f.action("actionRemove")->trigger();
+        f.settle();
+        const auto between = clock::now();
+        removed = before - f.window->scene()->getNumObjects();
+        f.action("actionUndo")->trigger();
+        f.settle();
+        undoing += clock::now() - between;
+        doing += between - start;
+    }
+    const double iterations = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["removed"] = double(removed);
+    state.counters["command_ms"] = ms(doing) / iterations;
+    state.counters["undo_ms"] = ms(undoing) / iterations;
+    f.filter(QString());
 }
 
 void duplicate(benchmark::State& state)
@@ -482,6 +524,9 @@ void printTargets(const Collector& c, TargetLines& out)
     }
     target(out, "select an overlay until its panel is painted", c.time("editor/select"), 16, "ms");
     target(out, "select all text overlays (filter, Ctrl+A) until their panel is painted", c.time("editor/select_all"), 100, "ms");
+    target(out, "remove every text overlay (filter, Ctrl+A, Delete) until painted", c.counter("editor/remove_all", "command_ms"),
+           1000, "ms");
+    target(out, "undo of removing every text overlay until painted", c.counter("editor/remove_all", "undo_ms"), 1000, "ms");
     for (const char* command : { "duplicate", "add", "rename", "remove" }) {
         const std::string name = std::string("editor/") + command;
         target(out, std::string(command) + " until painted", c.counter(name, "command_ms"), 50, "ms");
@@ -508,6 +553,7 @@ void registerSceneBenchmarks()
 {
     benchmark::RegisterBenchmark("editor/select", selection)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/select_all", selectAll)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("editor/remove_all", removeAll)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/duplicate", duplicate)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/add", add)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/rename", rename)->Unit(benchmark::kMillisecond);

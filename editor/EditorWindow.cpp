@@ -27,6 +27,7 @@
 #include "tsTabStops.h"
 #include "tsToolBasedEditor.h"
 #include "tsPasteObjectsCommand.h"
+#include "tsRemoveObjectCommand.h"
 #include "tsUndoCommand.h"
 #include "tsValueCommand.h"
 
@@ -64,6 +65,19 @@ QString whatIsNamed(const std::vector<tsObject*>& objects)
 {
     return objects.size() == 1 ? QString::fromUtf8(objects.front()->getName())
                                : EditorWindow::tr("%1 objects").arg(objects.size());
+}
+
+// The first few objects' names, then how many more there are: a selection
+// of thousands keeps a question short enough to read.
+QString namesOf(const std::vector<tsObject*>& objects)
+{
+    constexpr size_t shown = 5;
+    QStringList names;
+    for (size_t i = 0; i < objects.size() && i < shown; ++i)
+        names << QString::fromUtf8(objects[i]->getName());
+    if (objects.size() > shown)
+        names << EditorWindow::tr("and %n more", nullptr, int(objects.size() - shown));
+    return names.join(QStringLiteral(", "));
 }
 
 const char* const geometryKey = "window/geometry";
@@ -675,7 +689,7 @@ void EditorWindow::redo()
 void EditorWindow::showStepObject(const QUndoCommand* step)
 {
     // The objects the step is about: each object of an edit of several, of
-    // a step made of steps (a cut of several objects) and of a paste.
+    // a step made of steps, of a paste and of a removal of several.
     std::unordered_set<const tsObject*> about;
     const auto take = [&about](const QUndoCommand* part) {
         if (const auto* value = dynamic_cast<const tsValueCommand*>(part)) {
@@ -683,6 +697,8 @@ void EditorWindow::showStepObject(const QUndoCommand* step)
                 about.insert(t.object);
         } else if (const auto* paste = dynamic_cast<const tsPasteObjectsCommand*>(part)) {
             about.insert(paste->getObjects().begin(), paste->getObjects().end());
+        } else if (const auto* removal = dynamic_cast<const tsRemoveObjectCommand*>(part)) {
+            about.insert(removal->getObjects().begin(), removal->getObjects().end());
         } else if (const auto* edit = dynamic_cast<const tsUndoCommand*>(part)) {
             about.insert(edit->getObject());
         }
@@ -765,23 +781,14 @@ void EditorWindow::removeObject()
 
 bool EditorWindow::mayRemove(const std::vector<tsObject*>& going, const QString& title)
 {
-    // References among the objects going go with them.
-    QStringList names;
-    QStringList referrers;
-    for (const tsObject* object : going) {
-        names << QString::fromUtf8(object->getName());
-        for (const tsObject* o : tsSceneEdit::referrers(*currentScene, object)) {
-            const QString name = QString::fromUtf8(o->getName());
-            if (std::find(going.begin(), going.end(), o) == going.end() && !referrers.contains(name))
-                referrers << name;
-        }
-    }
-    if (referrers.empty())
+    // References among the objects going go with them; those from outside
+    // are found for the whole set at once.
+    const std::vector<tsObject*> referring = tsSceneEdit::referrers(*currentScene, going);
+    if (referring.empty())
         return true;
     const QString question = going.size() == 1 ? tr("%1 is referred to by %2. Remove it and clear these references?")
                                                : tr("%1 are referred to by %2. Remove them and clear these references?");
-    const auto answer = QMessageBox::question(this, title,
-                                              question.arg(names.join(QStringLiteral(", ")), referrers.join(QStringLiteral(", "))),
+    const auto answer = QMessageBox::question(this, title, question.arg(namesOf(going), namesOf(referring)),
                                               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
     return answer == QMessageBox::Yes;
 }

@@ -9,9 +9,15 @@
 #include <QCoreApplication>
 
 tsRemoveObjectCommand::tsRemoveObjectCommand(tsToolBasedEditor* editor, tsObject* object)
-    : tsUndoCommand(editor, object,
-                    QCoreApplication::translate("tsToolBasedEditor", "Remove %1").arg(QString::fromUtf8(object->getName())))
+    : tsRemoveObjectCommand(editor, { object },
+                            QCoreApplication::translate("tsToolBasedEditor", "Remove %1").arg(QString::fromUtf8(object->getName())))
+{
+}
+
+tsRemoveObjectCommand::tsRemoveObjectCommand(tsToolBasedEditor* editor, std::vector<tsObject*> going, const QString& text)
+    : tsUndoCommand(editor, going.empty() ? nullptr : going.front(), text)
     , scene(editor->getScene())
+    , objects(std::move(going))
 {
 }
 
@@ -21,14 +27,15 @@ void tsRemoveObjectCommand::redo()
 {
     // One look-up finds the references, for the referrers' values before
     // they go and for clearing them.
-    const std::vector<tsPropVal*> references = tsSceneEdit::references(*scene, object);
+    const std::vector<tsPropVal*> references = tsSceneEdit::references(*scene, objects);
     referrers.clear();
     for (tsObject* o : tsSceneEdit::objectsOf(references))
         referrers.emplace_back(o, tsObjectState(o));
     tsSceneEdit::clearReferences(references);
-    index = scene->indexOfObject(object);
-    taken = scene->takeObject(object);
-    editor->forget(object);
+    places.clear();
+    taken = scene->takeObjects(objects, &places);
+    for (const tsObject* o : objects)
+        editor->forget(o);
     editor->announceObjectList();
     for (const auto& r : referrers)
         editor->announceRestore(r.first);
@@ -36,11 +43,13 @@ void tsRemoveObjectCommand::redo()
 
 void tsRemoveObjectCommand::undo()
 {
-    scene->insertObject(index, std::move(taken));
+    scene->insertObjects(std::move(taken), places);
+    taken.clear();
     for (const auto& r : referrers)
         r.second.restore(r.first);
     editor->announceObjectList();
-    editor->announceRestore(object);
+    for (tsObject* o : objects)
+        editor->announceRestore(o);
     for (const auto& r : referrers)
         editor->announceRestore(r.first);
 }

@@ -187,6 +187,11 @@ std::vector<tsPropVal*> tsScene::valuesNaming(const QByteArray& ref) const
     return content->valuesNaming(ref);
 }
 
+std::vector<tsPropVal*> tsScene::valuesNaming(const std::vector<QByteArray>& refs) const
+{
+    return content->valuesNaming(refs);
+}
+
 tsObject* tsScene::createObject(const char* className, const char* name)
 {
     tsObject* made = content->createObject(findClass(className), name, this);
@@ -251,6 +256,24 @@ std::unique_ptr<tsObject> tsScene::takeObject(tsObject* object)
     if (taken)
         rosterStamp = tsObject::newStamp();
     return taken;
+}
+
+std::vector<std::unique_ptr<tsObject>> tsScene::takeObjects(const std::vector<tsObject*>& objects, std::vector<int>* places)
+{
+    std::vector<std::unique_ptr<tsObject>> taken = content->takeObjects(objects, places);
+    if (!taken.empty())
+        rosterStamp = tsObject::newStamp();
+    return taken;
+}
+
+void tsScene::insertObjects(std::vector<std::unique_ptr<tsObject>> objects, const std::vector<int>& places)
+{
+    for (auto& object : objects) {
+        if (object && object->getScene() != this)
+            object.reset();
+    }
+    content->insertObjects(std::move(objects), places);
+    rosterStamp = tsObject::newStamp();
 }
 
 bool tsScene::moveObject(tsObject* object, int index)

@@ -79,6 +79,8 @@ public:
     // The reference values that read ref, in scene order, looked up in an
     // index the scene keeps (tsReferenceIndex) rather than by a walk.
     std::vector<tsPropVal*> valuesNaming(const QByteArray& ref) const;
+    // The same for any of these references.
+    std::vector<tsPropVal*> valuesNaming(const std::vector<QByteArray>& refs) const;
 
     // Adds an object of a class with every non-repeated call at its initial
     // value; null for an unknown class or a name already taken.
@@ -117,6 +119,11 @@ public:
     // Takes the object out of the scene and hands it over; null if it is not
     // in the scene.
     std::unique_ptr<tsObject> takeObject(tsObject* object);
+    // Takes these objects out in one pass and hands them over in scene
+    // order, adding each one's place to places; puts such objects back at
+    // those places in one pass (see tsSceneContent).
+    std::vector<std::unique_ptr<tsObject>> takeObjects(const std::vector<tsObject*>& objects, std::vector<int>* places);
+    void insertObjects(std::vector<std::unique_ptr<tsObject>> objects, const std::vector<int>& places);
     // Puts an object of the scene at another place (clamped to the list);
     // false if it is not in the scene.
     bool moveObject(tsObject* object, int index);

@@ -116,8 +116,18 @@ tsObject* tsSceneContent::resolveRef(const QByteArray& ref) const
 
 std::vector<tsPropVal*> tsSceneContent::valuesNaming(const QByteArray& ref) const
 {
-    std::vector<tsPropVal*> found = references.valuesNaming(ref);
+    return valuesNaming(std::vector<QByteArray>{ ref });
+}
+
+std::vector<tsPropVal*> tsSceneContent::valuesNaming(const std::vector<QByteArray>& refs) const
+{
+    std::vector<tsPropVal*> found;
+    for (const QByteArray& ref : refs) {
+        const std::vector<tsPropVal*> naming = references.valuesNaming(ref);
+        found.insert(found.end(), naming.begin(), naming.end());
+    }
     std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     std::vector<tsObject*> holders;
     for (const tsPropVal* value : found)
         holders.push_back(value->getProperty()->getObject());
@@ -210,6 +220,76 @@ std::unique_ptr<tsObject> tsSceneContent::takeObject(tsObject* object)
     ofClass.erase(std::find(ofClass.begin(), ofClass.end(), taken.get()));
     detach(taken.get());
     return taken;
+}
+
+std::vector<std::unique_ptr<tsObject>> tsSceneContent::takeObjects(const std::vector<tsObject*>& some,
+                                                                  std::vector<int>* places)
+{
+    const QSet<const tsObject*> going(some.begin(), some.end());
+    std::vector<std::unique_ptr<tsObject>> taken;
+    QSet<const tsClassInfo*> changed;
+    size_t kept = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (going.contains(objects[i].get())) {
+            places->push_back(int(i));
+            changed.insert(objects[i]->getClassInfo());
+            taken.push_back(std::move(objects[i]));
+        } else {
+            if (kept != i)
+                objects[kept] = std::move(objects[i]);
+            ++kept;
+        }
+    }
+    objects.resize(kept);
+    for (const auto& object : taken) {
+        objectIndex.remove(key(object->getName()));
+        detach(object.get());
+    }
+    relistClasses(changed);
+    return taken;
+}
+
+void tsSceneContent::insertObjects(std::vector<std::unique_ptr<tsObject>> some, const std::vector<int>& places)
+{
+    std::vector<std::unique_ptr<tsObject>> merged;
+    merged.reserve(objects.size() + some.size());
+    QSet<const tsClassInfo*> changed;
+    std::vector<tsObject*> added;
+    size_t from = 0;
+    for (size_t i = 0; i < some.size(); ++i) {
+        std::unique_ptr<tsObject>& object = some[i];
+        const char* name = object ? object->getName() : nullptr;
+        if (!name || !*name || objectIndex.contains(key(name))) {
+            object.reset();
+            continue;
+        }
+        while (merged.size() < size_t(std::max(places[i], 0)) && from < objects.size())
+            merged.push_back(std::move(objects[from++]));
+        objectIndex.insert(key(name), object.get());
+        changed.insert(object->getClassInfo());
+        added.push_back(object.get());
+        merged.push_back(std::move(object));
+    }
+    while (from < objects.size())
+        merged.push_back(std::move(objects[from++]));
+    objects = std::move(merged);
+    relistClasses(changed);
+    for (tsObject* object : added)
+        attach(object);
+}
+
+void tsSceneContent::relistClasses(const QSet<const tsClassInfo*>& changed)
+{
+    QHash<const tsClassInfo*, std::vector<tsObject*>*> lists;
+    for (const tsClassInfo* info : changed) {
+        std::vector<tsObject*>& list = listOfClass(info);
+        list.clear();
+        lists.insert(info, &list);
+    }
+    for (const auto& object : objects) {
+        if (std::vector<tsObject*>* list = lists.value(object->getClassInfo()))
+            list->push_back(object.get());
+    }
 }
 
 bool tsSceneContent::moveObject(tsObject* object, int index)

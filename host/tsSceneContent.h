@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 #include <vector>
@@ -52,6 +53,15 @@ public:
     tsObject* insertObject(int index, std::unique_ptr<tsObject> object);
     // Takes the object out and hands it over; null if it is not here.
     std::unique_ptr<tsObject> takeObject(tsObject* object);
+    // Takes these objects out in one walk of the list and hands them over in
+    // scene order, each one's place (ascending) added to places; objects not
+    // here are passed over. A large selection taken out one at a time would
+    // walk and shift the list for each.
+    std::vector<std::unique_ptr<tsObject>> takeObjects(const std::vector<tsObject*>& some, std::vector<int>* places);
+    // Puts objects back at the places takeObjects gave (ascending, each the
+    // object's place once all are in) in one walk; an object whose name is
+    // empty or taken is destroyed.
+    void insertObjects(std::vector<std::unique_ptr<tsObject>> some, const std::vector<int>& places);
     // Puts the object at another place, clamped to the list, the objects
     // between shifting by one; false if it is not here.
     bool moveObject(tsObject* object, int index);
@@ -62,6 +72,8 @@ public:
     // The reference values that read ref, in scene order (by object, then
     // in each object's order), whether an object has that name or not.
     std::vector<tsPropVal*> valuesNaming(const QByteArray& ref) const;
+    // The same for any of these references, put in scene order once.
+    std::vector<tsPropVal*> valuesNaming(const std::vector<QByteArray>& refs) const;
 
     // The classes the scene file defined itself, in its order: they are
     // written back, the built-in ones are not.
@@ -76,6 +88,8 @@ private:
     size_t placeInClass(const std::vector<tsObject*>& ofClass, size_t at) const;
     // Puts these objects in scene order.
     void sortInSceneOrder(std::vector<tsObject*>& some) const;
+    // Makes the lists of these classes again from the object list, in one walk.
+    void relistClasses(const QSet<const tsClassInfo*>& changed);
     // The list of the objects of that class, made empty if there is none.
     std::vector<tsObject*>& listOfClass(const tsClassInfo* info);
 

@@ -9,6 +9,7 @@
 #include "tsScene.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <algorithm>
 #include <cctype>
@@ -60,6 +61,25 @@ std::vector<tsPropVal*> tsSceneEdit::references(const tsScene& scene, const tsOb
                                [object](const tsPropVal* v) { return v->getProperty()->getObject() == object; }),
                 found.end());
     return found;
+}
+
+std::vector<tsPropVal*> tsSceneEdit::references(const tsScene& scene, const std::vector<tsObject*>& objects)
+{
+    std::vector<QByteArray> refs;
+    refs.reserve(objects.size());
+    for (const tsObject* object : objects)
+        refs.push_back(object->refText());
+    const QSet<const tsObject*> going(objects.begin(), objects.end());
+    std::vector<tsPropVal*> found = scene.valuesNaming(refs);
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&going](const tsPropVal* v) { return going.contains(v->getProperty()->getObject()); }),
+                found.end());
+    return found;
+}
+
+std::vector<tsObject*> tsSceneEdit::referrers(const tsScene& scene, const std::vector<tsObject*>& objects)
+{
+    return objectsOf(references(scene, objects));
 }
 
 std::vector<tsObject*> tsSceneEdit::objectsOf(const std::vector<tsPropVal*>& values)

@@ -38,6 +38,12 @@ public:
     static std::vector<tsPropVal*> references(const tsScene& scene, const tsObject* object);
     // The other objects that refer to object, each once, in scene order.
     static std::vector<tsObject*> referrers(const tsScene& scene, const tsObject* object);
+    // The reference values of objects outside this set that name any object
+    // of it, in scene order: what removing the set together clears.
+    static std::vector<tsPropVal*> references(const tsScene& scene, const std::vector<tsObject*>& objects);
+    // The objects outside this set that refer to any of it, each once, in
+    // scene order.
+    static std::vector<tsObject*> referrers(const tsScene& scene, const std::vector<tsObject*>& objects);
     // The objects that hold these values, each once, in the values' order.
     static std::vector<tsObject*> objectsOf(const std::vector<tsPropVal*>& values);
     // Makes each of these references (as references() found them) name

@@ -19,6 +19,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSet>
 #include <QUndoStack>
 
 tsToolBasedEditor::tsToolBasedEditor(tsScene* scene, QObject* parent)
@@ -349,10 +350,17 @@ bool tsToolBasedEditor::moveObject(tsObject* object, int offset)
 
 void tsToolBasedEditor::removeObjects(const std::vector<tsObject*>& objects, const QString& text)
 {
-    stack->beginMacro(text);
-    for (tsObject* object : objects)
-        removeObject(object);
-    stack->endMacro();
+    // One step for the whole selection: the scene takes them out in one pass.
+    std::vector<tsObject*> going;
+    QSet<const tsObject*> seen;
+    for (tsObject* object : objects) {
+        if (object && scene->findObject(object->getName()) == object && !seen.contains(object)) {
+            seen.insert(object);
+            going.push_back(object);
+        }
+    }
+    if (!going.empty())
+        stack->push(new tsRemoveObjectCommand(this, std::move(going), text));
 }
 
 std::vector<tsObject*> tsToolBasedEditor::pasteObjects(const QByteArray& text, int index, int* cleared, QString* error)

@@ -224,6 +224,7 @@ private slots:
     void objectsOfDifferentClassesShareTheirCalls();
     void duplicateAndRemoveTakeTheSelection();
     void cutCopyAndPasteTakeTheSelection();
+    void removingALargeSelectionAsksBrieflyAndUndoesWhole();
 };
 
 void tst_editor::initTestCase()
@@ -1982,6 +1983,58 @@ void tst_editor::cutCopyAndPasteTakeTheSelection()
     stack->undo();
     QCOMPARE(valueText(*s.window.scene(), "BallSpeed", "setTrackingTarget"), QByteArray("Transform::Ball"));
     QCOMPARE(s.window.scene()->findObject("Distance")->getNumEntries("addChannel"), 1);
+}
+
+// Ctrl+A and Delete over a dozen transforms that text overlays track: the
+// question names a few of each and counts the rest; undo gives back the scene
+// as it was, the cleared references too, and redo takes it out again.
+void tst_editor::removingALargeSelectionAsksBrieflyAndUndoesWhole()
+{
+    QByteArray json = R"({ "objects": [ { "class": "Channel", "name": "C0" })";
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        json += R"(, { "class": "Transform", "name": "Pole)" + n + R"(" }, { "class": "Overlay2DText", "name": "Tag)" + n
+            + R"(", "calls": [ ["setTrackingTarget", "Transform::Pole)" + n + R"("], ["addChannel", "Channel::C0"] ] })";
+    }
+    json += " ] }";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("poles.scene.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(json) == json.size());
+    file.close();
+    EditorWindow window(module());
+    QString error;
+    QVERIFY2(window.openScene(path, &error), qPrintable(error));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QByteArray before = window.scene()->toJson();
+
+    window.findChild<QLineEdit*>(QStringLiteral("ObjectFilter"))->setText(QStringLiteral("Pole"));
+    window.objectList()->setFocus();
+    QTest::keySequence(window.objectList(), QKeySequence::SelectAll);
+    QCOMPARE(window.selectedObjects().size(), size_t(12));
+    QString asked;
+    whenShown<QMessageBox>([&asked](QMessageBox* box) {
+        asked = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    QTest::keySequence(window.objectList(), QKeySequence::Delete);
+    QCOMPARE(asked, QStringLiteral("Pole0, Pole1, Pole2, Pole3, Pole4, and 7 more are referred to by Tag0, Tag1, Tag2, "
+                                   "Tag3, Tag4, and 7 more. Remove them and clear these references?"));
+    QCOMPARE(window.scene()->getNumObjects(), 13);
+    QCOMPARE(valueText(*window.scene(), "Tag11", "setTrackingTarget"), QByteArray(""));
+    const QByteArray removed = window.scene()->toJson();
+    QUndoStack* stack = window.editor()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), QStringLiteral("Remove 12 objects"));
+    stack->undo();
+    QCOMPARE(window.scene()->toJson(), before);
+    QCOMPARE(window.scene()->objectsOfClass("Transform").size(), size_t(12));
+    stack->redo();
+    QCOMPARE(window.scene()->toJson(), removed);
+    stack->undo();
+    QCOMPARE(window.scene()->toJson(), before);
 }
 
 QTEST_MAIN(tst_editor)

@@ -2,7 +2,8 @@
 // The scene's index of references against a walk over every value: a
 // reference written through each path the host has is found under its new
 // text and no longer under its old one, and so it stays through a long
-// random run of edits, object commands, cut and paste, undo and redo.
+// random run of edits, object commands (a large selection removed among
+// them), cut and paste, undo and redo.
 #include "tessoraWindow.h"
 #include "tsCustomView.h"
 #include "tsObject.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -90,9 +92,21 @@ struct Session
         editor.endEdit();
         texts.insert(text);
     }
-    // The index and the walk agree on every text; "" when they do.
+    // The index and the walk agree on every text, and each class's list of
+    // objects is the scene's objects of that class in order; "" when they do.
     QByteArray mismatch()
     {
+        QHash<QByteArray, std::vector<tsObject*>> ofClass;
+        for (int i = 0; i < scene.getNumObjects(); ++i) {
+            tsObject* o = scene.getObject(i);
+            ofClass[o->getClassInfo()->getName()].push_back(o);
+            if (scene.findObject(o->getName()) != o)
+                return QByteArray("not found by name: ") + o->getName();
+        }
+        for (const char* className : { "Transform", "Channel", "Rig" }) {
+            if (scene.objectsOfClass(className) != ofClass.value(className))
+                return QByteArray("list of class ") + className;
+        }
         QHash<QByteArray, std::vector<tsPropVal*>> walked;
         scene.forEachStoredValue([&](tsObject*, tsProperty*, tsPropVal* value) {
             if (value->getSchema()->getValueType() == tsPropValSchema::RefType)
@@ -272,7 +286,7 @@ void tst_referenceindex::randomEdits()
     for (int step = 0; step < 600; ++step) {
         tsObject* rig = any("Rig");
         QByteArray done;
-        switch (random.bounded(13)) {
+        switch (random.bounded(14)) {
         case 0:
         case 1:
             if (tsPropVal* v = rig ? anyReference(rig) : nullptr) {
@@ -357,7 +371,31 @@ void tst_referenceindex::randomEdits()
             }
             break;
         }
-        case 11:
+        case 11: {
+            // A large selection, in no order, goes as one step: what it
+            // clears is what the objects outside it hold naming it.
+            std::vector<tsObject*> some;
+            for (int i = 0; i < s.scene.getNumObjects(); ++i) {
+                if (random.bounded(2))
+                    some.push_back(s.scene.getObject(i));
+            }
+            std::shuffle(some.begin(), some.end(), std::mt19937(random.generate()));
+            std::vector<tsPropVal*> naming;
+            s.scene.forEachStoredValue([&](tsObject* holder, tsProperty*, tsPropVal* value) {
+                if (value->getSchema()->getValueType() != tsPropValSchema::RefType
+                    || std::find(some.begin(), some.end(), holder) != some.end())
+                    return;
+                for (const tsObject* o : some) {
+                    if (value->getVariant().getText() == o->refText())
+                        naming.push_back(value);
+                }
+            });
+            QCOMPARE(describe(tsSceneEdit::references(s.scene, some)), describe(naming));
+            s.editor.removeObjects(some, QStringLiteral("Remove"));
+            done = "remove many";
+            break;
+        }
+        case 12:
             s.editor.undoStack()->undo();
             done = "undo";
             break;

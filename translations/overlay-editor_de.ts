@@ -96,6 +96,13 @@
         <source>%1 are referred to by %2. Remove them and clear these references?</source>
         <translation>Auf %1 wird von %2 verwiesen. Entfernen und diese Verweise leeren?</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+22"/>
         <source>Not copied: %1</source>
