@@ -193,7 +193,9 @@ void commandAndUndo(benchmark::State& state, Command command)
 // Every text overlay removed at once (the filter box naming them, Ctrl+A,
 // Delete) until the window is painted, then the removal undone, each timed
 // on its own; the selection is made untimed (editor/select_all times it).
-void removeAll(benchmark::State& state)
+// A command on every text overlay (filter, Ctrl+A) and its undo, each until
+// painted; counted is how many objects it took out or added.
+void onAllTexts(benchmark::State& state, const char* actionName, const char* counted)
 {
     Fixture& f = *fixture;
     if (!f.filter(QStringLiteral("Text"))) {
@@ -202,26 +204,36 @@ void removeAll(benchmark::State& state)
     }
     clock::duration doing{};
     clock::duration undoing{};
-    int removed = 0;
+    int changed = 0;
     for (auto _ : state) {
         f.window->objectList()->selectAll();
         f.settle();
         const int before = f.window->scene()->getNumObjects();
         const auto start = clock::now();
-        f.action("actionRemove")->trigger();
+        f.action(actionName)->trigger();
         f.settle();
         const auto between = clock::now();
-        removed = before - f.window->scene()->getNumObjects();
+        changed = std::abs(before - f.window->scene()->getNumObjects());
         f.action("actionUndo")->trigger();
         f.settle();
         undoing += clock::now() - between;
         doing += between - start;
     }
     const double iterations = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["removed"] = double(removed);
+    state.counters[counted] = double(changed);
     state.counters["command_ms"] = ms(doing) / iterations;
     state.counters["undo_ms"] = ms(undoing) / iterations;
     f.filter(QString());
+}
+
+void removeAll(benchmark::State& state)
+{
+    onAllTexts(state, "actionRemove", "removed");
+}
+
+void duplicateAll(benchmark::State& state)
+{
+    onAllTexts(state, "actionDuplicate", "duplicated");
 }
 
 void duplicate(benchmark::State& state)
@@ -527,6 +539,10 @@ void printTargets(const Collector& c, TargetLines& out)
     target(out, "remove every text overlay (filter, Ctrl+A, Delete) until painted", c.counter("editor/remove_all", "command_ms"),
            1000, "ms");
     target(out, "undo of removing every text overlay until painted", c.counter("editor/remove_all", "undo_ms"), 1000, "ms");
+    target(out, "duplicate every text overlay (filter, Ctrl+A, Ctrl+D) until painted",
+           c.counter("editor/duplicate_all", "command_ms"), 1000, "ms");
+    target(out, "undo of duplicating every text overlay until painted", c.counter("editor/duplicate_all", "undo_ms"), 1000,
+           "ms");
     for (const char* command : { "duplicate", "add", "rename", "remove" }) {
         const std::string name = std::string("editor/") + command;
         target(out, std::string(command) + " until painted", c.counter(name, "command_ms"), 50, "ms");
@@ -554,6 +570,7 @@ void registerSceneBenchmarks()
     benchmark::RegisterBenchmark("editor/select", selection)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/select_all", selectAll)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/remove_all", removeAll)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("editor/duplicate_all", duplicateAll)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/duplicate", duplicate)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/add", add)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("editor/rename", rename)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "PanelRangeCheck.h"
 #include "SceneAutosave.h"
 #include "SceneFileWatcher.h"
+#include "tsAddObjectCommand.h"
 #include "tsClassInfo.h"
 #include "tsCustomView.h"
 #include "tsFileSaver.h"
@@ -689,7 +690,7 @@ void EditorWindow::redo()
 void EditorWindow::showStepObject(const QUndoCommand* step)
 {
     // The objects the step is about: each object of an edit of several, of
-    // a step made of steps, of a paste and of a removal of several.
+    // a step made of steps, of a paste and of an addition or a removal of several.
     std::unordered_set<const tsObject*> about;
     const auto take = [&about](const QUndoCommand* part) {
         if (const auto* value = dynamic_cast<const tsValueCommand*>(part)) {
@@ -699,6 +700,8 @@ void EditorWindow::showStepObject(const QUndoCommand* step)
             about.insert(paste->getObjects().begin(), paste->getObjects().end());
         } else if (const auto* removal = dynamic_cast<const tsRemoveObjectCommand*>(part)) {
             about.insert(removal->getObjects().begin(), removal->getObjects().end());
+        } else if (const auto* addition = dynamic_cast<const tsAddObjectCommand*>(part)) {
+            about.insert(addition->getObjects().begin(), addition->getObjects().end());
         } else if (const auto* edit = dynamic_cast<const tsUndoCommand*>(part)) {
             about.insert(edit->getObject());
         }

@@ -320,13 +320,20 @@ tsObject* tsToolBasedEditor::duplicateObject(tsObject* object)
 
 std::vector<tsObject*> tsToolBasedEditor::duplicateObjects(const std::vector<tsObject*>& objects)
 {
-    std::vector<tsObject*> copies;
-    stack->beginMacro(QCoreApplication::translate("tsToolBasedEditor", "Duplicate %n objects", nullptr, int(objects.size())));
+    // One step for the whole selection: the copies go in in one pass.
+    std::vector<tsObject*> originals;
+    QSet<const tsObject*> seen;
     for (tsObject* object : objects) {
-        if (tsObject* copy = duplicateObject(object))
-            copies.push_back(copy);
+        if (object && !seen.contains(object)) {
+            seen.insert(object);
+            originals.push_back(object);
+        }
     }
-    stack->endMacro();
+    auto* step = new tsAddObjectCommand(
+        this, originals,
+        QCoreApplication::translate("tsToolBasedEditor", "Duplicate %n objects", nullptr, int(objects.size())));
+    std::vector<tsObject*> copies = step->getObjects();
+    stack->push(step);
     return copies;
 }
 

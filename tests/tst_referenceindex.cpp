@@ -7,6 +7,7 @@
 #include "tessoraWindow.h"
 #include "tsCustomView.h"
 #include "tsObject.h"
+#include "tsObjectState.h"
 #include "tsPropVal.h"
 #include "tsPropValSchema.h"
 #include "tsProperty.h"
@@ -286,7 +287,7 @@ void tst_referenceindex::randomEdits()
     for (int step = 0; step < 600; ++step) {
         tsObject* rig = any("Rig");
         QByteArray done;
-        switch (random.bounded(14)) {
+        switch (random.bounded(15)) {
         case 0:
         case 1:
             if (tsPropVal* v = rig ? anyReference(rig) : nullptr) {
@@ -395,7 +396,25 @@ void tst_referenceindex::randomEdits()
             done = "remove many";
             break;
         }
-        case 12:
+        case 12: {
+            // A random selection, in no order, is duplicated as one step:
+            // each copy right after its original, with its values.
+            std::vector<tsObject*> some;
+            for (int i = 0; i < s.scene.getNumObjects(); ++i) {
+                if (random.bounded(4) == 0)
+                    some.push_back(s.scene.getObject(i));
+            }
+            std::shuffle(some.begin(), some.end(), std::mt19937(random.generate()));
+            const std::vector<tsObject*> copies = s.editor.duplicateObjects(some);
+            QCOMPARE(copies.size(), some.size());
+            for (size_t i = 0; i < some.size(); ++i) {
+                QCOMPARE(s.scene.getObject(s.scene.indexOfObject(some[i]) + 1), copies[i]);
+                QVERIFY(tsObjectState(copies[i]) == tsObjectState(some[i]));
+            }
+            done = "duplicate many";
+            break;
+        }
+        case 13:
             s.editor.undoStack()->undo();
             done = "undo";
             break;
