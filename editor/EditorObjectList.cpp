@@ -144,9 +144,13 @@ void EditorObjectList::showChosen()
         model->clear();
         return;
     }
+    // Told to replace one selection by another, the model compares them
+    // range by range, which takes seconds for thousands of separate ranges
+    // (copies beside their originals); emptied first, it compares nothing.
+    model->clearSelection();
     // The view scrolls to a new current row itself.
     model->setCurrentIndex(selection.first().topLeft(), QItemSelectionModel::NoUpdate);
-    model->select(selection, QItemSelectionModel::ClearAndSelect);
+    model->select(selection, QItemSelectionModel::Select);
 }
 
 tsObject* EditorObjectList::objectAt(int row) const
