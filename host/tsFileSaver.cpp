@@ -34,8 +34,11 @@ void keepAttributes(const QString& path, const struct stat& old, int fd)
     struct stat made;
     if (::fstat(fd, &made) != 0)
         return;
-    if ((old.st_uid != made.st_uid || old.st_gid != made.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, uid_t(-1), old.st_gid);
+    if ((old.st_uid != made.st_uid || old.st_gid != made.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0
+        && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        // This process may give back neither the owner nor the group: the
+        // file keeps the ones it was made with.
+    }
     (void)::fchmod(fd, old.st_mode & 07777);
 
     const QByteArray from = QFile::encodeName(path);
