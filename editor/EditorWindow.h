@@ -87,7 +87,6 @@ private:
     void rebaseFileNames(const QString& fromSceneFile, const QString& toSceneFile);
     void openChosen(const QString& path);
     void createMenus();
-    void createObjectMenu();
     // Sets the window's own texts in the current language.
     void retranslate();
     void updateEmptySceneHint();

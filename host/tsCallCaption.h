@@ -17,7 +17,6 @@ public:
 
     // A bound widget that edits the call, which carries the mark too.
     void addEditor(tsCustomWidget* editor);
-    bool isMarked() const { return marked; }
 
     using tsLabel::update;
     void update(tsCustomView* view, tsProperty* property) override;
